@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/Color.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace nodalux {
+
+using Integer = std::int64_t;
+using Single = float;
+
+// Every setting that decides what is plotted and how, shared by the windows that write it
+// and the routines that draw and print it. One instance lives for the whole run; the
+// members carry the names the whole program uses for them. A default-constructed state
+// holds zeros and empty texts; setStartValues gives it the values a run starts with.
+struct PlotState {
+    // Radial plot selection.
+    std::array<Integer, 21> radchoice{}; // 1 where radial orbital i is ticked
+    Integer norbit = 0;                  // number of ticked radial orbitals
+    std::array<Integer, 22> n{};         // entries 1..norbit: n of the ticked orbitals
+    std::array<Integer, 22> L{};         // entries 1..norbit: l of the ticked orbitals
+    std::array<std::string, 22> name{};  // entries 1..norbit: "1s" ... "6h"
+    std::vector<std::string> z = std::vector<std::string>(21); // Z* values as typed
+    std::string zstore;                  // the Z* text exactly as typed
+    Single maxx = 0.0f;                  // largest r plotted, in Bohr radii
+    bool rfsquare = false;               // plot R^2 r^2 rather than R
+    bool plusminus = false;              // r axis from -maxx to +maxx
+
+    // Angular plot selection.
+    Integer angorbital = 0; // 0 to 15
+    Integer angview = 0;    // orientation 0 to 4
+    bool afsquare = false;  // plot the square of the angular function
+
+    // Plot geometry and scaling.
+    Integer canvaswidth = 0;
+    Integer canvasheight = 0;
+    Integer bord = 0;         // margin unit: min(canvaswidth, canvasheight) / 20
+    Integer ibord = 0;        // margin units the horizontal mapping takes off the width
+    Single x0 = 0.0f;         // origin offsets of the plot area, never changed
+    Single y0 = 0.0f;
+    Integer w0 = 0;           // canvaswidth at the last plot; the legend is aligned to it
+    Integer textfontsize = 0; // point size of all plot text
+    Single pf = 0.0f;         // pixel factor: 1 on screen, more while printing or saving
+    Single maxy = 0.0f;       // largest and smallest value of the current radial plot
+    Single miny = 0.0f;
+    Integer res = 0;          // samples per Bohr radius of the current radial plot
+    Integer res2 = 0;         // samples per radian of the angular sweeps
+    Single aspect = 0.0f;     // plot area height over width, for the angular plot
+    Single node = 0.0f;       // running sum of squared radii: detects a nodal plane
+
+    // Preferences.
+    Integer linethickness = 0; // base pen width 1 to 5
+    Integer ifont = 0;         // font-size adjustment in points
+    Integer ipf = 0;           // size choice for the saved picture
+    Integer istamp = 0;        // 1: printed and saved plots carry a time stamp
+    std::string psettings;     // printer setup of the last print in this run
+
+    // Texts.
+    std::string CR;
+    std::string appname;
+    std::string version;
+    std::string websource;
+    std::string symbol_theta;
+    std::string symbol_phi;
+    std::string symbol_theta_upper;
+    std::string symbol_phi_upper;
+    std::string symbol_psi_upper;
+
+    // Curve colours: the k-th ticked orbital is drawn in kolor[k % 10]; the angular plot
+    // draws positive lobes in kolor[2] and negative ones in kolor[1].
+    std::array<Color, 11> kolor{};
+};
+
+// The colour table, in index order.
+inline constexpr std::array<Color, 11> startColors{{
+    Color::RGB(100, 100, 100),
+    Color::RGB(0, 0, 255),
+    Color::RGB(255, 0, 0),
+    Color::RGB(0, 175, 0),
+    Color::RGB(125, 0, 125),
+    Color::RGB(0, 125, 125),
+    Color::RGB(0, 255, 0),
+    Color::RGB(125, 125, 0),
+    Color::RGB(0, 0, 125),
+    Color::RGB(125, 0, 0),
+    Color::RGB(255, 255, 0),
+}};
+
+// The values every run starts with, set in this order; the plot geometry is left to
+// screen() and the version and download site to the about text.
+void setStartValues(PlotState& state);
+
+// A one-character UTF-8 text of the code point.
+std::string fromCodePoint(char32_t codePoint);
+
+} // namespace nodalux

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+namespace nodalux {
+
+// R(r) of the hydrogen-like orbital (n, l) for the effective nuclear charge Z at the
+// distance r in Bohr radii, normalised so that the integral of R^2 r^2 is 1 and positive
+// near the nucleus. Returns 0 for an (n, l) that is not one of 1s to 6h.
+float radial(std::int64_t n, std::int64_t l, float Z, float r);
+
+} // namespace nodalux

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace nodalux {
+
+// The number at the start of text, else 0. Leading blanks (spaces, tabs, line ends) are
+// skipped; then an optional sign, digits with an optional decimal point ("1.", ".5", "1.5"),
+// and an optional exponent ("e-3", taken only when digits follow). Anything after that is
+// ignored, so "1,2" reads as 1 and "2.5 bohr" as 2.5. Text without such a number ("abc",
+// "", "inf", "nan", "-") reads as 0. The point is always ".", whatever the locale. A value
+// beyond the range of a double reads as the largest double of its sign; one too small to
+// represent reads as 0 (or the nearest denormal).
+double textToNumber(std::string_view text);
+
+// Plain decimal digits, with a leading minus sign when negative.
+std::string integerToText(std::int64_t value);
+
+// The shortest text that reads back as the same double: "25", "0.1", "-1.5", "1e+20".
+// Negative zero is written "0"; infinities "inf" and "-inf", not-a-number "nan".
+std::string doubleToText(double value);
+
+// The nearest whole number; halves round away from zero (2.5 to 3, -2.5 to -3).
+double roundToNearest(double value);
+
+// A real value stored into an Integer: truncated toward zero. Values beyond the Integer
+// range saturate at its ends, and not-a-number gives 0, so no input is undefined.
+std::int64_t toInteger(double value);
+
+} // namespace nodalux

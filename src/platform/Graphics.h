@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/TextShape.h"
+
+#include <string>
+
+namespace nodalux {
+
+// A drawing surface: the window, a printed page or an off-screen picture. Coordinates are
+// pixels of the surface, origin top left, y downwards. Font sizes are in points of the
+// surface, one point being one pixel, so text keeps its size relative to the plot on
+// every surface.
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    virtual void ClearRectangle(double x, double y, double width, double height) = 0;
+    // In DrawingColor, PenSize wide.
+    virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
+    // One line of text, left end at x, baseline at y.
+    virtual void DrawText(const std::string& text, double x, double y, double wrapWidth = 0,
+                          bool condense = false) = 0;
+    // Draws the shape moved by (x, y).
+    virtual void DrawObject(const TextShape& shape, double x, double y) = 0;
+
+    virtual double TextWidth(const std::string& text) = 0;
+    virtual double TextHeight() = 0;
+    virtual double FontAscent() = 0;
+
+    virtual Color DrawingColor() const = 0;
+    virtual void SetDrawingColor(Color color) = 0;
+    virtual double PenSize() const = 0;
+    virtual void SetPenSize(double width) = 0;
+    virtual float FontSize() const = 0;
+    virtual void SetFontSize(float points) = 0;
+    virtual std::string FontName() const = 0;
+
+    virtual double Width() const = 0;
+    virtual double Height() const = 0;
+
+protected:
+    Graphics() = default;
+    Graphics(const Graphics&) = default;
+    Graphics& operator=(const Graphics&) = default;
+};
+
+} // namespace nodalux

@@ -1,0 +1,55 @@
+#include "platform/Picture.h"
+
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace nodalux {
+
+std::unique_ptr<Picture> Picture::create(std::int64_t width, std::int64_t height,
+                                         QString& error) {
+    if (width < 1 || height < 1 || width > maxSide || height > maxSide) {
+        error = QStringLiteral("A picture of %1 × %2 pixels cannot be made: each side must be "
+                               "1 to %3 pixels.")
+                    .arg(width)
+                    .arg(height)
+                    .arg(maxSide);
+        return nullptr;
+    }
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    if (image.isNull()) {
+        error = QStringLiteral("There is not enough memory for a picture of %1 × %2 pixels.")
+                    .arg(width)
+                    .arg(height);
+        return nullptr;
+    }
+    image.fill(Qt::white);
+    return std::unique_ptr<Picture>(new Picture(std::move(image)));
+}
+
+Picture::Picture(QImage image) : m_image(std::move(image)), m_graphics(m_image) {}
+
+const QImage& Picture::image() {
+    m_graphics.finish();
+    return m_image;
+}
+
+bool Picture::save(const QString& path, QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image())) {
+        error = QStringLiteral("%1 cannot be written: %2").arg(path, writer.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace nodalux

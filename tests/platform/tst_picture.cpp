@@ -1,0 +1,228 @@
+#include "platform/Picture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <numbers>
+
+using namespace nodalux;
+
+namespace {
+
+bool isWhite(QRgb pixel) { return (pixel & 0xFFFFFF) == 0xFFFFFF; }
+
+// The bounding box of every pixel that is not white.
+QRect inkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!isWhite(image.pixel(x, y))) {
+                box = box.united(QRect(x, y, 1, 1));
+            }
+        }
+    }
+    return box;
+}
+
+std::unique_ptr<Picture> makePicture(int width, int height) {
+    QString error;
+    auto picture = Picture::create(width, height, error);
+    if (!picture) {
+        qFatal("cannot make a picture: %s", qPrintable(error));
+    }
+    return picture;
+}
+
+} // namespace
+
+class TestPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizesOutsideTheRangeFailCleanly_data();
+    void sizesOutsideTheRangeFailCleanly();
+    void extremeSizesInsideTheRangeWork();
+    void startsWhiteAndGivesTheSameSurfaceEachTime();
+    void drawsALineInItsColourAndWidth();
+    void clearRectangleWhitensOnlyItsRectangle();
+    void fontSizeIsInPixels();
+    void textIsDrawnOnItsBaseline();
+    void turnedTextRunsUpward();
+    void pngKeepsItsSize();
+    void savingToAnUnwritablePlaceFailsAndSaysWhy();
+};
+
+void TestPicture::sizesOutsideTheRangeFailCleanly_data() {
+    QTest::addColumn<qint64>("width");
+    QTest::addColumn<qint64>("height");
+    QTest::newRow("0 x 0") << qint64(0) << qint64(0);
+    QTest::newRow("0 wide") << qint64(0) << qint64(10);
+    QTest::newRow("negative") << qint64(-5) << qint64(10);
+    QTest::newRow("32768 wide") << qint64(32768) << qint64(1);
+    QTest::newRow("32768 high") << qint64(1) << qint64(32768);
+    QTest::newRow("beyond int") << (qint64(1) << 32) << qint64(1);
+}
+
+void TestPicture::sizesOutsideTheRangeFailCleanly() {
+    QFETCH(qint64, width);
+    QFETCH(qint64, height);
+    QString error;
+    const auto picture = Picture::create(width, height, error);
+    QVERIFY(!picture);
+    QVERIFY2(error.contains(QString::number(width)) && error.contains("32767"), qPrintable(error));
+}
+
+void TestPicture::extremeSizesInsideTheRangeWork() {
+    for (const auto& [width, height] : {std::pair{1, 1}, {32767, 1}, {1, 32767}}) {
+        QString error;
+        const auto picture = Picture::create(width, height, error);
+        QVERIFY2(picture, qPrintable(error));
+        QCOMPARE(picture->width(), width);
+        QCOMPARE(picture->height(), height);
+        QCOMPARE(picture->graphics().Width(), double(width));
+    }
+}
+
+void TestPicture::startsWhiteAndGivesTheSameSurfaceEachTime() {
+    const auto picture = makePicture(40, 30);
+    QCOMPARE(&picture->graphics(), &picture->graphics());
+    QVERIFY(inkBox(picture->image()).isNull());
+}
+
+void TestPicture::drawsALineInItsColourAndWidth() {
+    const auto picture = makePicture(100, 60);
+    Graphics& g = picture->graphics();
+    g.SetDrawingColor(Color::RGB(255, 0, 0));
+    g.SetPenSize(4);
+    g.DrawLine(10, 30, 90, 30);
+
+    const QImage& image = picture->image();
+    QCOMPARE(image.pixel(50, 30) & 0xFFFFFF, 0xFF0000u);
+    QCOMPARE(image.pixel(50, 29) & 0xFFFFFF, 0xFF0000u);
+    QVERIFY(isWhite(image.pixel(50, 20)));
+    // Four pixels wide, with round ends half a width beyond each end point.
+    const QRect box = inkBox(image);
+    QVERIFY2(box.top() >= 27 && box.bottom() <= 32, qPrintable(QStringLiteral("%1..%2").arg(box.top()).arg(box.bottom())));
+    QVERIFY(box.left() >= 7 && box.right() <= 92);
+
+    // Drawing goes on after the pixels were read.
+    g.SetDrawingColor(Color::RGB(0, 0, 255));
+    g.DrawLine(50, 5, 50, 55);
+    QCOMPARE(picture->image().pixel(50, 10) & 0xFFFFFF, 0x0000FFu);
+    QCOMPARE(g.DrawingColor(), Color::RGB(0, 0, 255));
+    QCOMPARE(g.PenSize(), 4.0);
+}
+
+void TestPicture::clearRectangleWhitensOnlyItsRectangle() {
+    const auto picture = makePicture(60, 60);
+    Graphics& g = picture->graphics();
+    g.SetPenSize(60);
+    g.DrawLine(0, 30, 60, 30);
+    g.ClearRectangle(10, 10, 20, 20);
+    const QImage& image = picture->image();
+    QVERIFY(isWhite(image.pixel(20, 20)));
+    QVERIFY(!isWhite(image.pixel(40, 40)));
+}
+
+void TestPicture::fontSizeIsInPixels() {
+    const auto picture = makePicture(200, 100);
+    Graphics& g = picture->graphics();
+    g.SetFontSize(20);
+    QCOMPARE(g.FontSize(), 20.0f);
+    const double width20 = g.TextWidth("MMMMMMMMMM");
+    const double height20 = g.TextHeight();
+    const double ascent20 = g.FontAscent();
+    // A font of 20 points is 20 pixels from ascent to descent, give or take the gap.
+    QVERIFY2(height20 >= 20 && height20 <= 26, qPrintable(QString::number(height20)));
+    QVERIFY(ascent20 > 12 && ascent20 < height20);
+    g.SetFontSize(40);
+    QVERIFY(std::abs(g.TextWidth("MMMMMMMMMM") / width20 - 2) < 0.05);
+    QVERIFY(std::abs(g.TextHeight() / height20 - 2) < 0.1);
+    QCOMPARE(g.TextWidth(""), 0.0);
+}
+
+void TestPicture::textIsDrawnOnItsBaseline() {
+    const auto picture = makePicture(200, 100);
+    Graphics& g = picture->graphics();
+    g.SetFontSize(30);
+    g.DrawText("Hx\u03b8", 20, 60);
+    const QRect box = inkBox(picture->image());
+    QVERIFY(!box.isNull());
+    // Capital H stands on the baseline and reaches about 0.73 em above it.
+    QVERIFY2(box.left() >= 19 && box.left() <= 26, qPrintable(QString::number(box.left())));
+    QVERIFY2(box.top() >= 60 - 26 && box.top() <= 60 - 18, qPrintable(QString::number(box.top())));
+    QVERIFY2(box.bottom() >= 58 && box.bottom() <= 62, qPrintable(QString::number(box.bottom())));
+    QVERIFY(box.right() <= 20 + g.TextWidth("Hx\u03b8") + 1);
+}
+
+void TestPicture::turnedTextRunsUpward() {
+    const auto picture = makePicture(100, 300);
+    Graphics& g = picture->graphics();
+    TextShape shape;
+    shape.Value = "Hmmmmmmmmmm";
+    shape.FontSize = 20;
+    shape.X = 40;
+    shape.Y = 150;
+    shape.Rotation = -1.570795;
+    g.DrawObject(shape, 0, 0);
+    const QRect box = inkBox(picture->image());
+    // Centred on its anchor along the text, glyphs to the left of the baseline x = 40.
+    QVERIFY2(box.height() > 3 * box.width(), qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
+    QVERIFY(std::abs(box.center().y() - 150) <= 4);
+    QVERIFY(box.right() <= 42 && box.left() >= 20);
+    // The first letter is at the bottom when it reads from bottom to top: the capital H
+    // is taller than the m's after it, so the bottom end reaches further left.
+    int leftBottom = 100;
+    int leftTop = 100;
+    const QImage& image = picture->image();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = 0; x < 100; ++x) {
+            if (!isWhite(image.pixel(x, y))) {
+                int& edge = y > 150 ? leftBottom : leftTop;
+                edge = std::min(edge, x);
+            }
+        }
+    }
+    QVERIFY2(leftBottom < leftTop, qPrintable(QStringLiteral("%1 %2").arg(leftBottom).arg(leftTop)));
+}
+
+void TestPicture::pngKeepsItsSize() {
+    QTemporaryDir dir;
+    const auto picture = makePicture(321, 123);
+    picture->graphics().SetDrawingColor(Color::RGB(0, 175, 0));
+    picture->graphics().SetPenSize(3);
+    picture->graphics().DrawLine(0, 60, 320, 60);
+    const QString path = dir.filePath("plot.png");
+    QString error;
+    QVERIFY2(picture->save(path, error), qPrintable(error));
+
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage read = reader.read();
+    QCOMPARE(read.size(), QSize(321, 123));
+    QCOMPARE(read.pixel(160, 60) & 0xFFFFFF, 0x00AF00u);
+    QVERIFY(isWhite(read.pixel(160, 10)));
+}
+
+void TestPicture::savingToAnUnwritablePlaceFailsAndSaysWhy() {
+    QTemporaryDir dir;
+    const auto picture = makePicture(10, 10);
+    const QString path = dir.filePath("no such folder/plot.png");
+    QString error;
+    QVERIFY(!picture->save(path, error));
+    QVERIFY2(error.contains(path) && error.size() > path.size() + 5, qPrintable(error));
+    QVERIFY(!QFile::exists(path));
+
+    // A folder where the file should be.
+    QVERIFY(QDir(dir.path()).mkdir("taken.png"));
+    QVERIFY(!picture->save(dir.filePath("taken.png"), error));
+    QVERIFY(error.contains("taken.png"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+QTEST_MAIN(TestPicture)
+#include "tst_picture.moc"
