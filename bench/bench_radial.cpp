@@ -23,9 +23,9 @@ void radialAllOrbitals(benchmark::State& state) {
     }
     // Counted in billions, so that the inverted rate reads in nanoseconds.
     const auto evaluations = static_cast<double>(nodalux::radialOrbitals.size() * radii.size());
-    state.counters["ns_per_evaluation"] = benchmark::Counter(
-        evaluations * 1e-9,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_evaluation"] =
+        benchmark::Counter(evaluations * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
+                                                   benchmark::Counter::kInvert);
 }
 
 } // namespace

@@ -24,10 +24,10 @@ struct PlotState {
     std::array<Integer, 22> L{};         // entries 1..norbit: l of the ticked orbitals
     std::array<std::string, 22> name{};  // entries 1..norbit: "1s" ... "6h"
     std::vector<std::string> z = std::vector<std::string>(21); // Z* values as typed
-    std::string zstore;                  // the Z* text exactly as typed
-    Single maxx = 0.0f;                  // largest r plotted, in Bohr radii
-    bool rfsquare = false;               // plot R^2 r^2 rather than R
-    bool plusminus = false;              // r axis from -maxx to +maxx
+    std::string zstore;                                        // the Z* text exactly as typed
+    Single maxx = 0.0f;                                        // largest r plotted, in Bohr radii
+    bool rfsquare = false;                                     // plot R^2 r^2 rather than R
+    bool plusminus = false;                                    // r axis from -maxx to +maxx
 
     // Angular plot selection.
     Integer angorbital = 0; // 0 to 15
@@ -37,19 +37,19 @@ struct PlotState {
     // Plot geometry and scaling.
     Integer canvaswidth = 0;
     Integer canvasheight = 0;
-    Integer bord = 0;         // margin unit: min(canvaswidth, canvasheight) / 20
-    Integer ibord = 0;        // margin units the horizontal mapping takes off the width
-    Single x0 = 0.0f;         // origin offsets of the plot area, never changed
+    Integer bord = 0;  // margin unit: min(canvaswidth, canvasheight) / 20
+    Integer ibord = 0; // margin units the horizontal mapping takes off the width
+    Single x0 = 0.0f;  // origin offsets of the plot area, never changed
     Single y0 = 0.0f;
     Integer w0 = 0;           // canvaswidth at the last plot; the legend is aligned to it
     Integer textfontsize = 0; // point size of all plot text
     Single pf = 0.0f;         // pixel factor: 1 on screen, more while printing or saving
     Single maxy = 0.0f;       // largest and smallest value of the current radial plot
     Single miny = 0.0f;
-    Integer res = 0;          // samples per Bohr radius of the current radial plot
-    Integer res2 = 0;         // samples per radian of the angular sweeps
-    Single aspect = 0.0f;     // plot area height over width, for the angular plot
-    Single node = 0.0f;       // running sum of squared radii: detects a nodal plane
+    Integer res = 0;      // samples per Bohr radius of the current radial plot
+    Integer res2 = 0;     // samples per radian of the angular sweeps
+    Single aspect = 0.0f; // plot area height over width, for the angular plot
+    Single node = 0.0f;   // running sum of squared radii: detects a nodal plane
 
     // Preferences.
     Integer linethickness = 0; // base pen width 1 to 5

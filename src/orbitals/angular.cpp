@@ -9,7 +9,9 @@ namespace {
 // sqrt(pi) enters every normalisation rounded to single precision.
 const double sqrtPi = static_cast<float>(std::sqrt(std::numbers::pi));
 
-double N(double k, double c) { return std::sqrt(k) / c / sqrtPi; }
+double N(double k, double c) {
+    return std::sqrt(k) / c / sqrtPi;
+}
 
 } // namespace
 

@@ -11,8 +11,7 @@ struct Color {
     std::uint8_t blue = 0;
     std::uint8_t alpha = 0;
 
-    static constexpr Color RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b,
-                               std::uint8_t a = 0) {
+    static constexpr Color RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 0) {
         return Color{r, g, b, a};
     }
 

@@ -8,7 +8,9 @@
 namespace nodalux {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -95,7 +97,9 @@ double textToNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string integerToText(std::int64_t value) { return std::to_string(value); }
+std::string integerToText(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::string doubleToText(double value) {
     if (value == 0.0) {
@@ -109,7 +113,9 @@ std::string doubleToText(double value) {
     return ec == std::errc{} ? std::string(buffer, ptr) : std::string();
 }
 
-double roundToNearest(double value) { return std::round(value); }
+double roundToNearest(double value) {
+    return std::round(value);
+}
 
 std::int64_t toInteger(double value) {
     constexpr double limit = 9223372036854775808.0; // 2^63

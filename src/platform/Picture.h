@@ -17,8 +17,7 @@ public:
 
     // A picture of width x height pixels, each side 1 to maxSide. Returns nullptr, with
     // the reason in `error`, for any other size or when memory cannot be had for it.
-    static std::unique_ptr<Picture> create(std::int64_t width, std::int64_t height,
-                                           QString& error);
+    static std::unique_ptr<Picture> create(std::int64_t width, std::int64_t height, QString& error);
 
     // The same surface on every call.
     Graphics& graphics() { return m_graphics; }

@@ -19,7 +19,9 @@ QString toQString(const std::string& text) {
 
 } // namespace
 
-QColor toQColor(Color color) { return QColor(color.red, color.green, color.blue, 255 - color.alpha); }
+QColor toQColor(Color color) {
+    return QColor(color.red, color.green, color.blue, 255 - color.alpha);
+}
 
 QPainterGraphics::QPainterGraphics(QPaintDevice& device) : m_device(&device) {
     m_font = fontOfSize(m_fontSize);
@@ -33,7 +35,9 @@ QPainterGraphics::QPainterGraphics(QPainter& painter)
     m_painter->setFont(m_font);
 }
 
-QPainterGraphics::~QPainterGraphics() { finish(); }
+QPainterGraphics::~QPainterGraphics() {
+    finish();
+}
 
 void QPainterGraphics::finish() {
     if (m_ownPainter) {
@@ -120,9 +124,13 @@ double QPainterGraphics::TextWidth(const std::string& text) {
     return metrics().horizontalAdvance(toQString(text));
 }
 
-double QPainterGraphics::TextHeight() { return metrics().height(); }
+double QPainterGraphics::TextHeight() {
+    return metrics().height();
+}
 
-double QPainterGraphics::FontAscent() { return metrics().ascent(); }
+double QPainterGraphics::FontAscent() {
+    return metrics().ascent();
+}
 
 void QPainterGraphics::SetDrawingColor(Color color) {
     m_color = color;
@@ -147,8 +155,12 @@ void QPainterGraphics::SetFontSize(float points) {
     }
 }
 
-double QPainterGraphics::Width() const { return m_device->width(); }
+double QPainterGraphics::Width() const {
+    return m_device->width();
+}
 
-double QPainterGraphics::Height() const { return m_device->height(); }
+double QPainterGraphics::Height() const {
+    return m_device->height();
+}
 
 } // namespace nodalux

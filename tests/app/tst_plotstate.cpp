@@ -68,8 +68,8 @@ void TestPlotState::colourTable_data() {
     QTest::addColumn<int>("red");
     QTest::addColumn<int>("green");
     QTest::addColumn<int>("blue");
-    const int table[11][3] = {{100, 100, 100}, {0, 0, 255},   {255, 0, 0}, {0, 175, 0},
-                              {125, 0, 125},   {0, 125, 125}, {0, 255, 0}, {125, 125, 0},
+    const int table[11][3] = {{100, 100, 100}, {0, 0, 255},   {255, 0, 0},  {0, 175, 0},
+                              {125, 0, 125},   {0, 125, 125}, {0, 255, 0},  {125, 125, 0},
                               {0, 0, 125},     {125, 0, 0},   {255, 255, 0}};
     for (int i = 0; i < 11; ++i) {
         QTest::addRow("kolor %d", i) << i << table[i][0] << table[i][1] << table[i][2];

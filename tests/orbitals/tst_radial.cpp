@@ -106,8 +106,9 @@ void TestRadial::workedValues() {
 
     const float value = radial(n, l, Z, r);
     const auto want = static_cast<float>(expected);
-    QVERIFY2(std::fabs(value - want) <= ulp(want),
-             qPrintable(QStringLiteral("got %1, want %2").arg(value, 0, 'g', 9).arg(want, 0, 'g', 9)));
+    QVERIFY2(
+        std::fabs(value - want) <= ulp(want),
+        qPrintable(QStringLiteral("got %1, want %2").arg(value, 0, 'g', 9).arg(want, 0, 'g', 9)));
     if (expected != 0.0) {
         // Far out the value is small but still an ordinary float, not a denormal.
         QVERIFY(std::isnormal(value));
@@ -225,7 +226,8 @@ void TestRadial::doublingTheChargeCompressesTheCurve() {
     for (const auto& orbital : radialOrbitals) {
         for (const float r : {0.0f, 0.25f, 0.75f, 1.5f, 3.0f, 6.5f, 12.0f}) {
             const float twice = radial(orbital.n, orbital.l, 2.0f, r);
-            const auto scaled = static_cast<float>(factor * radial(orbital.n, orbital.l, 1.0f, 2 * r));
+            const auto scaled =
+                static_cast<float>(factor * radial(orbital.n, orbital.l, 1.0f, 2 * r));
             QVERIFY2(std::fabs(twice - scaled) <= 2 * ulp(scaled) + 1e-12f,
                      qPrintable(QStringLiteral("%1 at %2: %3 vs %4")
                                     .arg(orbital.name.data())

@@ -13,7 +13,9 @@ using namespace nodalux;
 
 namespace {
 
-bool isWhite(QRgb pixel) { return (pixel & 0xFFFFFF) == 0xFFFFFF; }
+bool isWhite(QRgb pixel) {
+    return (pixel & 0xFFFFFF) == 0xFFFFFF;
+}
 
 // The bounding box of every pixel that is not white.
 QRect inkBox(const QImage& image) {
@@ -106,7 +108,8 @@ void TestPicture::drawsALineInItsColourAndWidth() {
     QVERIFY(isWhite(image.pixel(50, 20)));
     // Four pixels wide, with round ends half a width beyond each end point.
     const QRect box = inkBox(image);
-    QVERIFY2(box.top() >= 27 && box.bottom() <= 32, qPrintable(QStringLiteral("%1..%2").arg(box.top()).arg(box.bottom())));
+    QVERIFY2(box.top() >= 27 && box.bottom() <= 32,
+             qPrintable(QStringLiteral("%1..%2").arg(box.top()).arg(box.bottom())));
     QVERIFY(box.left() >= 7 && box.right() <= 92);
 
     // Drawing goes on after the pixels were read.
@@ -171,7 +174,8 @@ void TestPicture::turnedTextRunsUpward() {
     g.DrawObject(shape, 0, 0);
     const QRect box = inkBox(picture->image());
     // Centred on its anchor along the text, glyphs to the left of the baseline x = 40.
-    QVERIFY2(box.height() > 3 * box.width(), qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
+    QVERIFY2(box.height() > 3 * box.width(),
+             qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
     QVERIFY(std::abs(box.center().y() - 150) <= 4);
     QVERIFY(box.right() <= 42 && box.left() >= 20);
     // The first letter is at the bottom when it reads from bottom to top: the capital H
@@ -187,7 +191,8 @@ void TestPicture::turnedTextRunsUpward() {
             }
         }
     }
-    QVERIFY2(leftBottom < leftTop, qPrintable(QStringLiteral("%1 %2").arg(leftBottom).arg(leftTop)));
+    QVERIFY2(leftBottom < leftTop,
+             qPrintable(QStringLiteral("%1 %2").arg(leftBottom).arg(leftTop)));
 }
 
 void TestPicture::pngKeepsItsSize() {

@@ -9,7 +9,15 @@ namespace nodalux::testing {
 
 // One call on the surface, with the surface's colour, pen and font size at that moment.
 struct RecordedCall {
-    enum class Op { ClearRectangle, DrawLine, DrawText, DrawObject, SetDrawingColor, SetPenSize, SetFontSize };
+    enum class Op {
+        ClearRectangle,
+        DrawLine,
+        DrawText,
+        DrawObject,
+        SetDrawingColor,
+        SetPenSize,
+        SetFontSize
+    };
 
     Op op;
     std::vector<double> args; // coordinates, or the new pen or font size
