@@ -1,0 +1,166 @@
+#include "plot/Axes.h"
+
+#include "platform/Conversions.h"
+#include "plot/Geometry.h"
+
+#include <cmath>
+
+namespace nodalux {
+namespace {
+
+constexpr double quarterTurn = -1.570795; // reads from bottom to top
+
+struct TickContext {
+    PlotState& s;
+    Graphics& g;
+    double tick;
+    double H;
+};
+
+// Two marks at x, one up from the bottom edge of the frame and one down from its top.
+void horizontalTick(const TickContext& c, Single x) {
+    const double bottom = yh(c.s, 1);
+    const double top = yh(c.s, 0);
+    c.g.DrawLine(x, bottom, x, bottom - c.tick);
+    c.g.DrawLine(x, top, x, top + c.tick);
+}
+
+// A number centred under the frame at x.
+void tickNumber(const TickContext& c, Single x, const std::string& text) {
+    c.g.DrawText(text, x - c.g.TextWidth(text) / 2, yh(c.s, 1) + c.H);
+}
+
+void horizontalTicks(const TickContext& c, TextShape& turned, Single maxx) {
+    const double range = maxx;
+    const double s = tickStep(range);
+    const bool halves = maxx < 5;
+    if (c.s.plusminus) {
+        const auto place = [&](double value) {
+            return xw(c.s, static_cast<Single>(value / range / 2 + 0.5));
+        };
+        const bool upright = range / s < 16;
+        for (double f = static_cast<double>(toInteger(-range)); f <= range; f += s) {
+            const Single x = place(f);
+            horizontalTick(c, x);
+            if (halves) {
+                const double h = f + 0.5;
+                const Single xh = place(h);
+                horizontalTick(c, xh);
+                tickNumber(c, xh, doubleToText(h));
+            }
+            if (upright) {
+                tickNumber(c, x, integerToText(toInteger(f)));
+            } else {
+                turned.X = x + c.g.FontAscent() / 2;
+                turned.Y = yh(c.s, 1) + c.H;
+                turned.Value = integerToText(toInteger(f));
+                c.g.DrawObject(turned, 0, 0);
+            }
+        }
+    } else {
+        const auto place = [&](double value) {
+            return xw(c.s, static_cast<Single>(value / range));
+        };
+        for (double f = 0; f <= range; f += s) {
+            const Single x = place(f);
+            horizontalTick(c, x);
+            if (halves) {
+                const double h = f + 0.5;
+                const Single xh = place(h);
+                horizontalTick(c, xh);
+                tickNumber(c, xh, doubleToText(h));
+            }
+            tickNumber(c, x, integerToText(toInteger(f)));
+        }
+    }
+}
+
+void verticalTicks(const TickContext& c) {
+    const PlotState& s = c.s;
+    const double t = tickStep(s.maxy);
+    double q = 1;
+    if (s.maxy < 2) {
+        q = 10;
+    }
+    if (s.maxy < 0.2) {
+        q = 100;
+    }
+    if (s.maxy < 0.02) {
+        q = 1000;
+    }
+    const Single span = s.maxy - s.miny;
+    const double top = static_cast<double>(s.maxy) * q;
+    for (double v = 0; v <= top; v += t) {
+        const auto fy = static_cast<Single>(1 - (v - static_cast<double>(s.miny) * q) / span / q);
+        const Single y = yh(s, fy);
+        c.g.DrawLine(xw(s, 0), y, xw(s, 0) + c.tick, y);
+        c.g.DrawLine(xw(s, 1), y, xw(s, 1) - c.tick, y);
+        const std::string text = doubleToText(v / q);
+        c.g.DrawText(text, xw(s, 0) - c.g.TextWidth(text + " "), y + c.H / 4);
+    }
+}
+
+} // namespace
+
+void axes(PlotState& s, Graphics& g, const std::string& xtitle, const std::string& ytitle) {
+    TextShape turned;
+    turned.FontName = g.FontName();
+    turned.FontSize = static_cast<float>(s.textfontsize);
+    turned.Rotation = quarterTurn;
+
+    const double tick = 5.0 * static_cast<double>(s.pf);
+    g.SetDrawingColor(plotInk);
+    g.SetPenSize(static_cast<double>(s.linethickness) * static_cast<double>(s.pf) / 2);
+
+    // Frame.
+    g.DrawLine(xw(s, 0), yh(s, 0), xw(s, 0), yh(s, 1));
+    g.DrawLine(xw(s, 0), yh(s, 1), xw(s, 1), yh(s, 1));
+    g.DrawLine(xw(s, 1), yh(s, 1), xw(s, 1), yh(s, 0));
+    g.DrawLine(xw(s, 1), yh(s, 0), xw(s, 0), yh(s, 0));
+
+    // Without a finite, non-empty value range nothing has a vertical place.
+    const Single span = s.maxy - s.miny;
+    const bool scaled = std::isfinite(span) && span > 0;
+    if (!s.rfsquare && scaled) {
+        const double zero = 1 + static_cast<double>(s.miny) / span;
+        const Single y = yh(s, static_cast<Single>(zero));
+        g.DrawLine(xw(s, 0), y, xw(s, 1), y);
+    }
+
+    g.SetFontSize(static_cast<float>(s.textfontsize));
+    const double H = g.TextHeight();
+    const TickContext context{s, g, tick, H};
+
+    g.DrawText("Z* = " + s.zstore, xw(s, 0.5) - g.TextWidth(s.zstore) / 2, H);
+
+    const double xtitleWidth = g.TextWidth(xtitle);
+    g.DrawText(xtitle, xw(s, 0.5) - xtitleWidth / 2, yh(s, 1) + static_cast<double>(s.bord) + H);
+    if (xtitle == "r/a") {
+        // A lowered o: the distance in Bohr radii, r/a with subscript o.
+        g.DrawText("o", xw(s, 0.5) + xtitleWidth / 2,
+                   yh(s, 1) + static_cast<double>(s.bord) + 1.3 * H);
+    }
+
+    const Single maxx = plottableRadius(s.maxx);
+    if (maxx > 0) {
+        horizontalTicks(context, turned, maxx);
+    }
+
+    turned.X = static_cast<double>(s.x0) + g.FontAscent();
+    turned.Y = yh(s, 0.5);
+    turned.Value = ytitle;
+    g.DrawObject(turned, 0, 0);
+
+    if (scaled) {
+        verticalTicks(context);
+    }
+
+    for (Integer i = 1; i <= s.norbit && i < static_cast<Integer>(s.name.size()); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        g.SetDrawingColor(s.kolor[k % 10]);
+        g.DrawText(s.name[k], static_cast<double>(s.w0) - g.TextWidth(s.name[k] + " "),
+                   H * static_cast<double>(i));
+    }
+}
+
+} // namespace nodalux
