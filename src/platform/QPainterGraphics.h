@@ -16,6 +16,12 @@ namespace nodalux {
 
 // The drawing surface on a QPainter: antialiased lines and text, fonts sized so that one
 // point is one pixel of the device.
+//
+// A curve arrives as hundreds of short lines, most of them continuing the one before in
+// nearly the same direction. Lines that join end to start and stay within a twentieth of a
+// pixel of one straight line are drawn as that one line, which looks the same and is
+// several times faster with wide antialiased pens. Lines are clipped to the device (with
+// room for the pen) before they reach the painter, so far-off coordinates cost nothing.
 class QPainterGraphics final : public Graphics {
 public:
     // The family every surface draws in; DejaVu Sans has all the Greek the plots use.
@@ -56,6 +62,21 @@ public:
     double Height() const override;
 
 private:
+    // A run of joined lines that is still being extended, drawn as the line start-end.
+    struct PendingLine {
+        bool active = false;
+        double startX = 0, startY = 0, endX = 0, endY = 0;
+        double length = 0;    // from start to end
+        double direction = 0; // of the first line, radians
+        double low = 0;       // allowed turn of the end's direction from it, radians
+        double high = 0;
+    };
+
+    void beginPending(double x1, double y1, double x2, double y2);
+    bool extendPending(double x1, double y1, double x2, double y2);
+    void flush();
+    void strokeClipped(double x1, double y1, double x2, double y2);
+
     QPainter& painter();
     void applyPen();
     QFont fontOfSize(float points) const;
@@ -70,6 +91,7 @@ private:
     float m_fontSize = 12.0f;
     QFont m_font;
     std::optional<QFontMetricsF> m_metrics;
+    PendingLine m_pending;
 };
 
 QColor toQColor(Color color);
