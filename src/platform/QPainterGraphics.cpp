@@ -1,20 +1,18 @@
 #include "platform/QPainterGraphics.h"
 
+#include "platform/LineRasterizer.h"
+#include "platform/VectorRegisters.h"
+
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace nodalux {
 namespace {
-
-// How far the merged points may lie from the line drawn in their place, and how close an
-// end must be to the next start for the two lines to count as joined, in pixels.
-constexpr double mergeTolerance = 0.05;
-constexpr double joinTolerance = 1e-3;
 
 // Text or points this far out cannot be on any surface (sides are at most 32767 pixels).
 constexpr double farAway = 1e6;
@@ -27,18 +25,28 @@ QString toQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The device as an image that lines can be stroked into directly, if it is one.
+QImage* strokableImage(QPaintDevice* device) {
+    if (device && device->devType() == QInternal::Image) {
+        auto* image = static_cast<QImage*>(device);
+        return canStrokeInto(*image) ? image : nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QColor toQColor(Color color) {
     return QColor(color.red, color.green, color.blue, 255 - color.alpha);
 }
 
-QPainterGraphics::QPainterGraphics(QPaintDevice& device) : m_device(&device) {
+QPainterGraphics::QPainterGraphics(QPaintDevice& device)
+    : m_device(&device), m_image(strokableImage(&device)) {
     m_font = fontOfSize(m_fontSize);
 }
 
 QPainterGraphics::QPainterGraphics(QPainter& painter)
-    : m_device(painter.device()), m_painter(&painter) {
+    : m_device(painter.device()), m_painter(&painter), m_image(strokableImage(m_device)) {
     m_font = fontOfSize(m_fontSize);
     m_painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     applyPen();
@@ -53,6 +61,7 @@ void QPainterGraphics::finish() {
     flush();
     if (m_ownPainter) {
         m_ownPainter->end();
+        clearUpperVectorHalves();
         m_ownPainter.reset();
         m_painter = nullptr;
     }
@@ -98,112 +107,69 @@ void QPainterGraphics::ClearRectangle(double x, double y, double width, double h
     }
     flush();
     painter().fillRect(QRectF(x, y, width, height), Qt::white);
+    clearUpperVectorHalves();
 }
 
 void QPainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
     if (!finite(x1, y1, x2, y2)) {
         return;
     }
-    if (!extendPending(x1, y1, x2, y2)) {
-        flush();
-        beginPending(x1, y1, x2, y2);
+    if (const auto finished = m_merger.add({x1, y1, x2, y2})) {
+        stroke(*finished);
     }
-}
-
-void QPainterGraphics::beginPending(double x1, double y1, double x2, double y2) {
-    PendingLine& p = m_pending;
-    p.active = true;
-    p.startX = x1;
-    p.startY = y1;
-    p.endX = x2;
-    p.endY = y2;
-    p.length = std::hypot(x2 - x1, y2 - y1);
-    if (p.length <= mergeTolerance) {
-        // A point: any direction from here keeps it on the line.
-        p.direction = 0;
-        p.low = -std::numbers::pi;
-        p.high = std::numbers::pi;
-    } else {
-        const double spread = std::asin(mergeTolerance / p.length);
-        p.direction = std::atan2(y2 - y1, x2 - x1);
-        p.low = -spread;
-        p.high = spread;
-    }
-}
-
-bool QPainterGraphics::extendPending(double x1, double y1, double x2, double y2) {
-    PendingLine& p = m_pending;
-    if (!p.active || std::abs(x1 - p.endX) > joinTolerance ||
-        std::abs(y1 - p.endY) > joinTolerance) {
-        return false;
-    }
-    // The new end must lie ahead of the old one, in a direction from the start that keeps
-    // every point merged so far within the tolerance of the one line.
-    const double length = std::hypot(x2 - p.startX, y2 - p.startY);
-    if (length < p.length) {
-        return false;
-    }
-    double turn = 0;
-    double spread = std::numbers::pi;
-    if (length > mergeTolerance) {
-        turn = std::remainder(std::atan2(y2 - p.startY, x2 - p.startX) - p.direction,
-                              2 * std::numbers::pi);
-        spread = std::asin(mergeTolerance / length);
-    }
-    if (turn < p.low || turn > p.high) {
-        return false;
-    }
-    p.endX = x2;
-    p.endY = y2;
-    p.length = length;
-    p.low = std::max(p.low, turn - spread);
-    p.high = std::min(p.high, turn + spread);
-    return true;
 }
 
 void QPainterGraphics::flush() {
-    if (m_pending.active) {
-        m_pending.active = false;
-        strokeClipped(m_pending.startX, m_pending.startY, m_pending.endX, m_pending.endY);
+    if (const auto line = m_merger.take()) {
+        stroke(*line);
     }
 }
 
-void QPainterGraphics::strokeClipped(double x1, double y1, double x2, double y2) {
-    QPainter& p = painter();
-    if (p.worldMatrixEnabled() && !p.worldTransform().isIdentity()) {
-        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+void QPainterGraphics::stroke(const LineMerger::Line& line) {
+    const bool plain =
+        !m_painter || (m_painter->worldTransform().isIdentity() && !m_painter->hasClipping());
+    if (!plain) {
+        painter().drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
+        clearUpperVectorHalves();
         return;
     }
-    // Liang-Barsky against the device, widened by the pen so that caps stay whole.
-    const double margin = (std::isfinite(m_penSize) ? std::max(m_penSize, 1.0) : 1.0) + 2;
+    // Liang-Barsky against the device, widened by the pen so that the ends stay whole.
+    const double pen = std::isfinite(m_penSize) && m_penSize > 0 ? m_penSize : 1.0;
+    const double margin = pen + 2;
     const double left = -margin;
     const double top = -margin;
-    const double right = m_device->width() + margin;
-    const double bottom = m_device->height() + margin;
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
+    const double right = Width() + margin;
+    const double bottom = Height() + margin;
+    const double dx = line.x2 - line.x1;
+    const double dy = line.y2 - line.y1;
     double t0 = 0;
     double t1 = 1;
     const double edges[4][2] = {
-        {-dx, x1 - left}, {dx, right - x1}, {-dy, y1 - top}, {dy, bottom - y1}};
+        {-dx, line.x1 - left}, {dx, right - line.x1}, {-dy, line.y1 - top}, {dy, bottom - line.y1}};
     for (const auto& [q, r] : edges) {
         if (q == 0) {
             if (r < 0) {
                 return;
             }
+        } else if (q < 0) {
+            t0 = std::max(t0, r / q);
         } else {
-            const double t = r / q;
-            if (q < 0) {
-                t0 = std::max(t0, t);
-            } else {
-                t1 = std::min(t1, t);
-            }
+            t1 = std::min(t1, r / q);
         }
     }
     if (t0 > t1) {
         return;
     }
-    p.drawLine(QPointF(x1 + t0 * dx, y1 + t0 * dy), QPointF(x1 + t1 * dx, y1 + t1 * dy));
+    const QPointF from(line.x1 + t0 * dx, line.y1 + t0 * dy);
+    const QPointF to(line.x1 + t1 * dx, line.y1 + t1 * dy);
+    if (m_image) {
+        const double ratio = m_image->devicePixelRatio();
+        strokeLine(*m_image, from.x() * ratio, from.y() * ratio, to.x() * ratio, to.y() * ratio,
+                   pen * ratio, toQColor(m_color).rgba());
+    } else {
+        painter().drawLine(from, to);
+        clearUpperVectorHalves();
+    }
 }
 
 void QPainterGraphics::DrawText(const std::string& text, double x, double y, double, bool) {
@@ -212,6 +178,7 @@ void QPainterGraphics::DrawText(const std::string& text, double x, double y, dou
     }
     flush();
     painter().drawText(QPointF(x, y), toQString(text));
+    clearUpperVectorHalves();
 }
 
 void QPainterGraphics::DrawObject(const TextShape& shape, double x, double y) {
@@ -231,6 +198,7 @@ void QPainterGraphics::DrawObject(const TextShape& shape, double x, double y) {
     p.rotate(shape.Rotation * 180.0 / 3.14159265358979323846);
     p.drawText(QPointF(-width / 2, 0), text);
     p.restore();
+    clearUpperVectorHalves();
 }
 
 double QPainterGraphics::TextWidth(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Graphics.h"
+#include "platform/LineMerger.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QImage;
 class QPainter;
 class QPaintDevice;
 
@@ -17,11 +19,11 @@ namespace nodalux {
 // The drawing surface on a QPainter: antialiased lines and text, fonts sized so that one
 // point is one pixel of the device.
 //
-// A curve arrives as hundreds of short lines, most of them continuing the one before in
-// nearly the same direction. Lines that join end to start and stay within a twentieth of a
-// pixel of one straight line are drawn as that one line, which looks the same and is
-// several times faster with wide antialiased pens. Lines are clipped to the device (with
-// room for the pen) before they reach the painter, so far-off coordinates cost nothing.
+// Lines that continue one another almost straight are merged and stroked as one, and every
+// line is clipped to the device first, so far-off coordinates cost nothing. On a 32-bit
+// image the lines are stroked by a rasterizer of their own, several times quicker than the
+// painter's for the short wide lines of a curve; elsewhere (a printer, a window) the painter
+// strokes them with round ends, which look the same.
 class QPainterGraphics final : public Graphics {
 public:
     // The family every surface draws in; DejaVu Sans has all the Greek the plots use.
@@ -62,20 +64,8 @@ public:
     double Height() const override;
 
 private:
-    // A run of joined lines that is still being extended, drawn as the line start-end.
-    struct PendingLine {
-        bool active = false;
-        double startX = 0, startY = 0, endX = 0, endY = 0;
-        double length = 0;    // from start to end
-        double direction = 0; // of the first line, radians
-        double low = 0;       // allowed turn of the end's direction from it, radians
-        double high = 0;
-    };
-
-    void beginPending(double x1, double y1, double x2, double y2);
-    bool extendPending(double x1, double y1, double x2, double y2);
     void flush();
-    void strokeClipped(double x1, double y1, double x2, double y2);
+    void stroke(const LineMerger::Line& line);
 
     QPainter& painter();
     void applyPen();
@@ -85,13 +75,14 @@ private:
     QPaintDevice* m_device;
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
+    QImage* m_image = nullptr; // the device, when lines can be stroked straight into it
 
     Color m_color = Color::RGB(0, 0, 0);
     double m_penSize = 1.0;
     float m_fontSize = 12.0f;
     QFont m_font;
     std::optional<QFontMetricsF> m_metrics;
-    PendingLine m_pending;
+    LineMerger m_merger;
 };
 
 QColor toQColor(Color color);
