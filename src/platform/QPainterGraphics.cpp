@@ -160,8 +160,13 @@ void QPainterGraphics::stroke(const LineMerger::Line& line) {
     if (t0 > t1) {
         return;
     }
-    const QPointF from(line.x1 + t0 * dx, line.y1 + t0 * dy);
-    const QPointF to(line.x1 + t1 * dx, line.y1 + t1 * dy);
+    // Clamped as well: with far-off ends the interpolation loses the digits that matter.
+    const auto clipped = [&](double t) {
+        return QPointF(std::clamp(line.x1 + t * dx, left, right),
+                       std::clamp(line.y1 + t * dy, top, bottom));
+    };
+    const QPointF from = clipped(t0);
+    const QPointF to = clipped(t1);
     if (m_image) {
         const double ratio = m_image->devicePixelRatio();
         strokeLine(*m_image, from.x() * ratio, from.y() * ratio, to.x() * ratio, to.y() * ratio,

@@ -4,10 +4,14 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 using namespace nodalux;
 
@@ -51,6 +55,10 @@ private slots:
     void startsWhiteAndGivesTheSameSurfaceEachTime();
     void drawsALineInItsColourAndWidth();
     void clearRectangleWhitensOnlyItsRectangle();
+    void lineCoversWhatItsWidthCovers_data();
+    void lineCoversWhatItsWidthCovers();
+    void curveLooksLikeThePaintersOwnStroke();
+    void farAwayLinesAndTextAreSkipped();
     void fontSizeIsInPixels();
     void textIsDrawnOnItsBaseline();
     void turnedTextRunsUpward();
@@ -129,6 +137,96 @@ void TestPicture::clearRectangleWhitensOnlyItsRectangle() {
     const QImage& image = picture->image();
     QVERIFY(isWhite(image.pixel(20, 20)));
     QVERIFY(!isWhite(image.pixel(40, 40)));
+}
+
+void TestPicture::lineCoversWhatItsWidthCovers_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QList<int>>("redness"); // of rows 7 to 13, 0 white to 255 red
+    // A horizontal line through pixel centres: full rows, then half-covered edge rows.
+    QTest::newRow("2 px on a centre") << 2.0 << 10.5 << QList<int>{0, 0, 128, 255, 128, 0, 0};
+    QTest::newRow("3 px on a centre") << 3.0 << 10.5 << QList<int>{0, 0, 255, 255, 255, 0, 0};
+    QTest::newRow("2 px on an edge") << 2.0 << 10.0 << QList<int>{0, 0, 255, 255, 0, 0, 0};
+    QTest::newRow("1 px between rows") << 1.0 << 10.0 << QList<int>{0, 0, 128, 128, 0, 0, 0};
+    QTest::newRow("half a pixel, fainter") << 0.5 << 10.5 << QList<int>{0, 0, 0, 128, 0, 0, 0};
+}
+
+void TestPicture::lineCoversWhatItsWidthCovers() {
+    QFETCH(double, width);
+    QFETCH(double, y);
+    QFETCH(QList<int>, redness);
+    const auto picture = makePicture(40, 20);
+    Graphics& g = picture->graphics();
+    g.SetDrawingColor(Color::RGB(255, 0, 0));
+    g.SetPenSize(width);
+    g.DrawLine(5, y, 35, y);
+    const QImage& image = picture->image();
+    for (int i = 0; i < redness.size(); ++i) {
+        // Red stays 255; green falls from 255 (white) to 0 (red) with the coverage.
+        const int red = 255 - qGreen(image.pixel(20, 7 + i));
+        QVERIFY2(
+            std::abs(red - redness[i]) <= 2,
+            qPrintable(QStringLiteral("row %1: %2, want %3").arg(7 + i).arg(red).arg(redness[i])));
+    }
+}
+
+void TestPicture::curveLooksLikeThePaintersOwnStroke() {
+    // The same curve, as hundreds of short lines, through the surface and straight through
+    // a painter with round ends: the ink should lie in the same places in the same amount.
+    std::vector<QPointF> points;
+    for (double x = 10; x <= 390; x += 0.75) {
+        points.emplace_back(x, 150 - 120 * std::exp(-(x - 120) * (x - 120) / 800) +
+                                   40 * std::sin(x / 25));
+    }
+    const auto picture = makePicture(400, 300);
+    Graphics& g = picture->graphics();
+    g.SetDrawingColor(Color::RGB(0, 0, 255));
+    g.SetPenSize(3);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        g.DrawLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
+    }
+    QImage reference(400, 300, QImage::Format_RGB32);
+    reference.fill(Qt::white);
+    {
+        QPainter painter(&reference);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::blue, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    }
+    const QImage& ours = picture->image();
+    double inkOurs = 0;
+    double inkReference = 0;
+    int farApart = 0;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            const int a = 255 - qRed(ours.pixel(x, y));
+            const int b = 255 - qRed(reference.pixel(x, y));
+            inkOurs += a;
+            inkReference += b;
+            farApart += std::abs(a - b) > 128;
+        }
+    }
+    QVERIFY2(std::abs(inkOurs / inkReference - 1) < 0.05,
+             qPrintable(QStringLiteral("ink %1 vs %2").arg(inkOurs).arg(inkReference)));
+    QVERIFY2(farApart < 40, qPrintable(QStringLiteral("%1 pixels differ by half").arg(farApart)));
+}
+
+void TestPicture::farAwayLinesAndTextAreSkipped() {
+    const auto picture = makePicture(100, 100);
+    Graphics& g = picture->graphics();
+    g.SetPenSize(3);
+    g.DrawLine(-1e9, 50, 1e9, 50.5); // crosses the picture: the visible part is drawn
+    g.DrawLine(1e20, 1e20, 2e20, 3e20);
+    g.DrawLine(std::nan(""), 0, 10, 10);
+    g.DrawText("far", 1e30, 50);
+    TextShape shape;
+    shape.Value = "far";
+    shape.X = std::numeric_limits<double>::infinity();
+    g.DrawObject(shape, 0, 0);
+    const QRect box = inkBox(picture->image());
+    QCOMPARE(box.left(), 0);
+    QCOMPARE(box.right(), 99);
+    QVERIFY(box.top() >= 47 && box.bottom() <= 52);
 }
 
 void TestPicture::fontSizeIsInPixels() {
