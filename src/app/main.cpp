@@ -1,19 +1,15 @@
-#include "app/PlotState.h"
+#include "windows/App.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nodalux"));
+    QApplication::setApplicationVersion(QStringLiteral("1.75"));
+    // The choosers are tool windows: the program ends with the plot window, not before.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    nodalux::PlotState state;
-    nodalux::setStartValues(state);
-
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("Window1"));
-    window.setWindowTitle(QStringLiteral("Radial Distribution Function"));
-    window.resize(800, 600);
-    window.show();
+    nodalux::App app;
+    app.opening();
     return QApplication::exec();
 }

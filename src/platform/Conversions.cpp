@@ -12,6 +12,19 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The shortest text that reads back as value, in its own precision.
+template <typename Real> std::string shortestText(Real value) {
+    if (value == 0) {
+        return "0";
+    }
+    if (std::isnan(value)) {
+        return "nan";
+    }
+    char buffer[64];
+    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc{} ? std::string(buffer, ptr) : std::string();
+}
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -102,15 +115,11 @@ std::string integerToText(std::int64_t value) {
 }
 
 std::string doubleToText(double value) {
-    if (value == 0.0) {
-        return "0";
-    }
-    if (std::isnan(value)) {
-        return "nan";
-    }
-    char buffer[64];
-    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc{} ? std::string(buffer, ptr) : std::string();
+    return shortestText(value);
+}
+
+std::string singleToText(float value) {
+    return shortestText(value);
 }
 
 double roundToNearest(double value) {

@@ -22,6 +22,10 @@ std::string integerToText(std::int64_t value);
 // Negative zero is written "0"; infinities "inf" and "-inf", not-a-number "nan".
 std::string doubleToText(double value);
 
+// The same for a single-precision value: the shortest text that reads back as that
+// single, so a radius typed as 0.1 shows again as "0.1".
+std::string singleToText(float value);
+
 // The nearest whole number; halves round away from zero (2.5 to 3, -2.5 to -3).
 double roundToNearest(double value);
 

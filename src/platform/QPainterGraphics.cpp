@@ -3,6 +3,7 @@
 #include "platform/LineRasterizer.h"
 #include "platform/VectorRegisters.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -50,6 +51,14 @@ QPainterGraphics::QPainterGraphics(QPainter& painter)
     m_font = fontOfSize(m_fontSize);
     m_painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     applyPen();
+    m_painter->setFont(m_font);
+}
+
+QPainterGraphics::QPainterGraphics(QPainter& painter, const QFont& font)
+    : QPainterGraphics(painter) {
+    m_font = font;
+    const double dpi = m_device->logicalDpiY() > 0 ? m_device->logicalDpiY() : 96.0;
+    m_fontSize = static_cast<float>(QFontInfo(font).pointSizeF() * dpi / 72.0);
     m_painter->setFont(m_font);
 }
 
@@ -249,12 +258,13 @@ void QPainterGraphics::SetFontSize(float points) {
     }
 }
 
+// In the coordinates drawn in: an image for a high-density screen has more pixels.
 double QPainterGraphics::Width() const {
-    return m_device->width();
+    return m_image ? m_image->deviceIndependentSize().width() : m_device->width();
 }
 
 double QPainterGraphics::Height() const {
-    return m_device->height();
+    return m_image ? m_image->deviceIndependentSize().height() : m_device->height();
 }
 
 } // namespace nodalux

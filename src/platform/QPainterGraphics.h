@@ -33,6 +33,8 @@ public:
     explicit QPainterGraphics(QPaintDevice& device);
     // Draws through a painter that the caller owns and has begun (a paint event, a page).
     explicit QPainterGraphics(QPainter& painter);
+    // The same, writing in the given font (a window's own) until the font size is set.
+    QPainterGraphics(QPainter& painter, const QFont& font);
     ~QPainterGraphics() override;
 
     QPainterGraphics(const QPainterGraphics&) = delete;

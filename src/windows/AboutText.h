@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/PlotState.h"
+
+#include <string>
+
+namespace nodalux {
+
+// The running version: number, a space and the release date.
+inline constexpr const char* programVersion = "1.75 December 31, 2021";
+
+// The introduction's explanation of what is plotted, line by line.
+std::string aboutText(const PlotState& s);
+
+// The credit line and the version line; " dark mode" is added while the desktop is dark.
+std::string versionText(const PlotState& s, bool darkMode);
+
+} // namespace nodalux

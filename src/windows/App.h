@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/PlotState.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <string>
+
+namespace nodalux {
+
+class Window1;
+class WindowAngchoice;
+class WindowIntro;
+class WindowRadchoice;
+
+// The running program: the shared plot state, the plot window, and the other windows,
+// each made when it is first needed and gone when it is closed; a window reopened later
+// restores itself from the state.
+class App : public QObject {
+    Q_OBJECT
+
+public:
+    App();
+    ~App() override;
+
+    PlotState& state() { return m_state; }
+    Window1& window1() { return *m_window1; }
+
+    // The start: the start values, the plot geometry from the plot window's size, and the
+    // introduction, with the plot window not yet shown.
+    void opening();
+
+    // Sets the version and the download site and shows the introduction with its texts.
+    void about();
+
+    // Shows the chooser, making it if it is not open, and brings it to the front.
+    void showRadchoice();
+    void showAngchoice();
+
+    // The open windows, or nullptr.
+    WindowRadchoice* radchoice() const;
+    WindowAngchoice* angchoice() const;
+    WindowIntro* intro() const;
+
+    // The plot window's title selects the plot.
+    void setPlotTitle(const QString& title);
+    // Asks the plot window to repaint soon; several requests give one repaint.
+    void refreshPlot();
+    // Shows the plot window (the introduction's buttons do); remembered for the close box.
+    void showPlotWindow();
+    bool plotWindowShown() const { return m_plotWindowShown; }
+
+    void printer();
+    void saveplot();
+    void showPreferences();
+    void showDownload();
+
+    // Ends the program with exit code 0.
+    void quit();
+
+private:
+    PlotState m_state;
+    std::unique_ptr<Window1> m_window1;
+    QPointer<WindowRadchoice> m_radchoice;
+    QPointer<WindowAngchoice> m_angchoice;
+    QPointer<WindowIntro> m_intro;
+    bool m_plotWindowShown = false;
+};
+
+} // namespace nodalux

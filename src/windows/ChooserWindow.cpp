@@ -1,0 +1,78 @@
+#include "windows/ChooserWindow.h"
+
+#include "platform/Appearance.h"
+#include "windows/App.h"
+#include "windows/Placement.h"
+#include "windows/Window1.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace nodalux {
+
+ChooserWindow::ChooserWindow(App& app, const QString& title, int width, int height)
+    : QWidget(&app.window1(),
+              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_app(app) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    setFixedSize(width, height);
+}
+
+void ChooserWindow::setControlName(QWidget* control, const char* name, int index) {
+    control->setObjectName(QString::fromLatin1(name));
+    if (index >= 0) {
+        control->setProperty("index", index);
+    }
+}
+
+QLabel* ChooserWindow::addLabel(const char* name, const QString& text, const QRect& place,
+                                bool bold) {
+    auto* label = new QLabel(text, this);
+    setControlName(label, name);
+    label->setGeometry(place);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QPushButton* ChooserWindow::addButton(const char* name, const QString& text, const QRect& place) {
+    auto* button = new QPushButton(text, this);
+    setControlName(button, name);
+    button->setGeometry(place);
+    return button;
+}
+
+void ChooserWindow::placeBesidePlotWindow() {
+    const QRect plot = m_app.window1().geometry();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screenWidth = screen ? screen->geometry().width() : plot.right() + width();
+    const auto left = chooserLeft(plot.x(), plot.width(), screenWidth, width());
+    move(static_cast<int>(left), plot.y());
+}
+
+Color ChooserWindow::textColour() {
+    return isDarkMode() ? Color::RGB(255, 255, 255) : plotInk;
+}
+
+void ChooserWindow::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_defaultButton) {
+        m_defaultButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ChooserWindow::closeEvent(QCloseEvent* event) {
+    process();
+    QWidget::closeEvent(event);
+}
+
+} // namespace nodalux

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Color.h"
+
+#include <QWidget>
+
+class QAbstractButton;
+class QLabel;
+class QPushButton;
+
+namespace nodalux {
+
+class App;
+
+// What the two choosers share: a small fixed-size tool window floating over the plot
+// window, with controls at fixed places, a default button that answers Enter, placement
+// beside the plot window, and text painted in near-black, or white on a dark desktop.
+class ChooserWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    ChooserWindow(App& app, const QString& title, int width, int height);
+
+protected:
+    QLabel* addLabel(const char* name, const QString& text, const QRect& place, bool bold = false);
+    QPushButton* addButton(const char* name, const QString& text, const QRect& place);
+    // A control of an array: all share the name, each carries its index.
+    static void setControlName(QWidget* control, const char* name, int index = -1);
+
+    void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
+    // Stands 5 points right of the plot window, kept on the main screen.
+    void placeBesidePlotWindow();
+    // The colour of painted text in the current appearance.
+    static Color textColour();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Commits the edits: every handler ends here, and so does closing.
+    virtual void process() = 0;
+
+    App& m_app;
+
+private:
+    QPushButton* m_defaultButton = nullptr;
+};
+
+} // namespace nodalux

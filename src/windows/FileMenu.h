@@ -1,0 +1,13 @@
+#pragma once
+
+class QMenuBar;
+
+namespace nodalux {
+
+class App;
+
+// The File menu: both choosers, printing, saving, preferences, the update check, the
+// about text and Quit, each with its shortcut, which works from every window.
+void buildFileMenu(QMenuBar& bar, App& app);
+
+} // namespace nodalux

@@ -1,0 +1,17 @@
+#include "windows/Placement.h"
+
+#include "platform/Conversions.h"
+
+#include <algorithm>
+
+namespace nodalux {
+
+std::int64_t chooserLeft(double plotLeft, double plotWidth, double screenWidth, double ownWidth) {
+    return toInteger(std::min(plotLeft + plotWidth + 5, screenWidth - ownWidth));
+}
+
+std::int64_t introLeft(double plotLeft, double plotWidth, double ownWidth, std::int64_t bord) {
+    return toInteger(std::max(plotLeft + plotWidth - ownWidth - static_cast<double>(bord), 0.0));
+}
+
+} // namespace nodalux

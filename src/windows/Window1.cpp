@@ -1,0 +1,100 @@
+#include "windows/Window1.h"
+
+#include "platform/QPainterGraphics.h"
+#include "plot/Display.h"
+#include "plot/Geometry.h"
+#include "windows/App.h"
+#include "windows/FileMenu.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace nodalux {
+
+void paintPlotWindow(PlotState& s, Graphics& g, std::string_view title) {
+    const bool anyTicked =
+        std::find(s.radchoice.begin(), s.radchoice.end(), 1) != s.radchoice.end();
+    if (title == angularTitle || anyTicked) {
+        display(s, g, title);
+        return;
+    }
+    g.ClearRectangle(0, 0, g.Width(), g.Height());
+    g.SetFontSize(static_cast<float>(s.textfontsize));
+    g.DrawText(selectOrbitalHint, 10, 20);
+}
+
+Window1::Window1(App& app) : m_app(app), m_canvas(new QWidget(this)) {
+    setObjectName(QStringLiteral("Window1"));
+    setWindowTitle(QStringLiteral("Radial Distribution Function"));
+    // White behind the plot in light and dark appearance alike.
+    setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
+
+    // The plot is painted where Canvas1 lies: the whole window below the menu bar.
+    m_canvas->setObjectName(QStringLiteral("Canvas1"));
+    m_canvas->setFocusPolicy(Qt::NoFocus);
+    m_canvas->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_canvas->installEventFilter(this);
+    setCentralWidget(m_canvas);
+    buildFileMenu(*menuBar(), app);
+
+    const int menuHeight = menuBar()->sizeHint().height();
+    setMinimumSize(64, 64 + menuHeight);
+    setMaximumSize(32000, 32000);
+    resize(800, 600 + menuHeight);
+    layout()->activate();
+}
+
+QSize Window1::plotSize() const {
+    return m_canvas->size();
+}
+
+void Window1::refresh() {
+    m_canvas->update();
+}
+
+bool Window1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_canvas) {
+        if (event->type() == QEvent::Paint) {
+            paint();
+            return true;
+        }
+        if (event->type() == QEvent::Resize) {
+            resized();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Window1::paint() {
+    // The plot is drawn into an image of the window's pixels and then shown: lines on an
+    // image are stroked much faster than through the window's painter.
+    const qreal ratio = m_canvas->devicePixelRatioF();
+    const QSize pixels = (QSizeF(m_canvas->size()) * ratio).toSize();
+    if (m_buffer.size() != pixels || m_buffer.devicePixelRatio() != ratio) {
+        m_buffer = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        m_buffer.setDevicePixelRatio(ratio);
+    }
+    {
+        QPainterGraphics g(m_buffer);
+        paintPlotWindow(m_app.state(), g, windowTitle().toStdString());
+    }
+    QPainter painter(m_canvas);
+    painter.drawImage(0, 0, m_buffer);
+}
+
+void Window1::resized() {
+    const QSize size = plotSize();
+    nodalux::screen(m_app.state(), size.width(), size.height());
+    refresh();
+}
+
+void Window1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    m_app.quit();
+}
+
+} // namespace nodalux

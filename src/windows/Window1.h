@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/PlotState.h"
+#include "platform/Graphics.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <string_view>
+
+namespace nodalux {
+
+class App;
+
+// What the plot window shows: the angular plot, the radial plot once an orbital is ticked,
+// and otherwise the hint to tick one.
+void paintPlotWindow(PlotState& s, Graphics& g, std::string_view title);
+
+inline constexpr const char* selectOrbitalHint =
+    "Please select at least one orbital in the radial function window.";
+
+// The main window: the plot, sized with the window, under the File menu. Its title selects
+// the plot; closing it ends the program.
+class Window1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Window1(App& app);
+
+    // The size of the area the plot is drawn in.
+    QSize plotSize() const;
+    // Repaints the plot soon.
+    void refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void paint();
+    void resized();
+
+    App& m_app;
+    QWidget* m_canvas;
+    QImage m_buffer;
+};
+
+} // namespace nodalux

@@ -1,0 +1,132 @@
+#include "windows/WindowIntro.h"
+
+#include "plot/Display.h"
+#include "windows/App.h"
+#include "windows/Placement.h"
+#include "windows/Window1.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace nodalux {
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& place,
+              bool bold = false) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setTextFormat(Qt::PlainText);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
+}
+
+// The logo, drawn once from its two resolutions and kept for the run.
+const QIcon& logo() {
+    static const QIcon icon = [] {
+        QIcon i;
+        i.addFile(QStringLiteral(":/nodalux/logo64.png"), QSize(64, 64));
+        i.addFile(QStringLiteral(":/nodalux/logo128.png"), QSize(128, 128));
+        return i;
+    }();
+    return icon;
+}
+
+} // namespace
+
+WindowIntro::WindowIntro(App& app)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::CustomizeWindowHint),
+      m_app(app) {
+    setObjectName(QStringLiteral("WindowIntro"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Nodalux"));
+    setFixedSize(370, 370);
+
+    QLabel* canvas = label(this, "Canvas1", QString(), {45, 15, 64, 64});
+    canvas->setPixmap(logo().pixmap(QSize(64, 64), devicePixelRatioF()));
+    label(this, "Label1", QStringLiteral("Wave Functions\nfor Hydrogen-Like\nAtomic Orbitals"),
+          {134, 20, 195, 60}, true);
+    m_about = label(this, "Label2", QString(), {20, 95, 310, 170});
+    m_about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label(this, "Label4", QStringLiteral("Which part?"), {20, 287, 108, 20}, true);
+    QPushButton* angular =
+        button(this, "PushButton3", QStringLiteral("Angular"), {134, 287, 70, 20});
+    m_radial = button(this, "PushButton1", QStringLiteral("Radial"), {219, 287, 70, 30});
+    QPushButton* quit = button(this, "PushButton2", QStringLiteral("Quit"), {303, 287, 50, 30});
+    m_keyboardHint = label(this, "Label7", QStringLiteral("(keyboard = enter)"),
+                           {200, m_radial->y() + 30, 109, 15});
+    m_keyboardHint->adjustSize(); // the whole text, whatever the font
+    m_keyboardHint->setVisible(false);
+    m_version = label(this, "Label3", QString(), {0, 329, 370, 38});
+    m_version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    connect(m_radial, &QPushButton::clicked, this, [this] { choose(true); });
+    connect(angular, &QPushButton::clicked, this, [this] { choose(false); });
+    connect(quit, &QPushButton::clicked, this, [this] { m_app.quit(); });
+
+    const QRect plot = m_app.window1().geometry();
+    move(static_cast<int>(introLeft(plot.x(), plot.width(), width(), m_app.state().bord)), y());
+    m_radial->setFocus();
+}
+
+void WindowIntro::setAboutText(const QString& text) {
+    m_about->setText(text);
+}
+
+void WindowIntro::setVersionText(const QString& text) {
+    m_version->setText(text);
+}
+
+void WindowIntro::choose(bool radial) {
+    App& app = m_app; // this window is gone after close()
+    const std::string_view title = radial ? radialTitle : angularTitle;
+    app.setPlotTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    app.showPlotWindow();
+    if (radial) {
+        app.showRadchoice();
+    } else {
+        app.showAngchoice();
+    }
+    close();
+}
+
+void WindowIntro::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        m_keyboardHint->setVisible(isActiveWindow());
+    }
+    QWidget::changeEvent(event);
+}
+
+void WindowIntro::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_radial->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void WindowIntro::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // Closed before the plot window was ever shown, nothing of the program would be left on
+    // the screen: end it.
+    if (!m_app.plotWindowShown()) {
+        m_app.quit();
+    }
+}
+
+} // namespace nodalux

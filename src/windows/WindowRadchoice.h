@@ -1,0 +1,37 @@
+#pragma once
+
+#include "windows/ChooserWindow.h"
+
+#include <array>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace nodalux {
+
+// The radial chooser: which of the 21 orbitals are drawn, for which Z* values, up to which
+// radius, R or R^2 r^2, and whether r also runs negative. Every edit goes straight into the
+// plot state and the plot follows.
+class WindowRadchoice : public ChooserWindow {
+    Q_OBJECT
+
+public:
+    explicit WindowRadchoice(App& app);
+
+protected:
+    void process() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void chargesChanged(const QString& text);
+    void clear();
+    void switchToAngular();
+
+    QLineEdit* m_charges;
+    QLineEdit* m_radius;
+    std::array<QCheckBox*, 21> m_orbitals{};
+    QCheckBox* m_square;
+    QCheckBox* m_plusMinus;
+};
+
+} // namespace nodalux
