@@ -6,6 +6,7 @@
 #include "windows/Window1.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,12 +36,27 @@ QLabel* ChooserWindow::addLabel(const char* name, const QString& text, const QRe
     auto* label = new QLabel(text, this);
     setControlName(label, name);
     label->setGeometry(place);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(text.contains(' ') && place.height() > 2 * QFontMetrics(font).height()
+                       ? font // wraps over several lines
+                       : fitted(font, text, place.width()));
     return label;
+}
+
+QFont ChooserWindow::fitted(QFont font, const QString& text, int width) {
+    // Desktop fonts come sized in points or in pixels.
+    const bool points = font.pointSizeF() > 0;
+    while (QFontMetricsF(font).horizontalAdvance(text) > width) {
+        if (points && font.pointSizeF() > 6) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        } else if (!points && font.pixelSize() > 8) {
+            font.setPixelSize(font.pixelSize() - 1);
+        } else {
+            break;
+        }
+    }
+    return font;
 }
 
 QPushButton* ChooserWindow::addButton(const char* name, const QString& text, const QRect& place) {

@@ -27,6 +27,10 @@ protected:
     // A control of an array: all share the name, each carries its index.
     static void setControlName(QWidget* control, const char* name, int index = -1);
 
+    // The font made smaller, if need be, until text fits in width: a large desktop font
+    // must not cut off the end of a caption.
+    static QFont fitted(QFont font, const QString& text, int width);
+
     void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
     // Stands 5 points right of the plot window, kept on the main screen.
     void placeBesidePlotWindow();

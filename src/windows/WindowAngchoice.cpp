@@ -129,8 +129,13 @@ void WindowAngchoice::switchToRadial() {
 
 void WindowAngchoice::paintEvent(QPaintEvent*) {
     const PlotState& s = m_app.state();
+    // The widest texts of each column keep to their column, whatever the desktop's font.
+    QFont font = fitted(this->font(), QStringLiteral("plane bisecting x and y"), 194 - 42 - 4);
+    font = fitted(font, QStringLiteral("z(2z2-3x2-3y2)/r3"), 150 - 25 - 4);
+    font =
+        fitted(font, QStringLiteral("sin3(θ) [cos3(φ)-3sin2(φ) cos(φ)]"), width() - 42 - 150 - 4);
     QPainter painter(this);
-    QPainterGraphics g(painter, font());
+    QPainterGraphics g(painter, font);
     g.SetDrawingColor(textColour());
     g.DrawText("f(x, y, z, r)", 80, 29);
     g.DrawText("f(" + s.symbol_theta + ", " + s.symbol_phi + ")", 200, 29);

@@ -147,20 +147,23 @@ void WindowRadchoice::switchToAngular() {
 }
 
 void WindowRadchoice::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    QPainterGraphics g(painter, font());
-    g.SetDrawingColor(textColour());
-    const double H = g.TextHeight();
-    // Show radial distribution function, R² r², not R: the squares raised digits.
+    // Show radial distribution function, R² r², not R: the squares raised digits. The
+    // note below gives the Bohr radius with its o lowered. Both are kept within the window.
     const std::string pieces[] = {"Show radial distribution function, R", "2", " r", "2",
                                   ", not R"};
+    const QString widest = QStringLiteral("Show radial distribution function, R2 r2, not R");
+    QFont font = fitted(this->font(), widest, width() - 45 - 2);
+    font = fitted(font, QStringLiteral("Bohr radii, ao = 5.2917721090 pm"), 230 - 20 - 2);
+    QPainter painter(this);
+    QPainterGraphics g(painter, font);
+    g.SetDrawingColor(textColour());
+    const double H = g.TextHeight();
     std::string before;
     for (std::size_t i = 0; i < std::size(pieces); ++i) {
         const bool raised = i == 1 || i == 3;
         g.DrawText(pieces[i], 45 + g.TextWidth(before), raised ? 238 - 0.25 * H : 238);
         before += pieces[i];
     }
-    // The unit note, with the o of a-o lowered.
     g.DrawText("Distances measured in units of", 20, 290);
     g.DrawText("Bohr radii, a", 20, 290 + H);
     g.DrawText("o", 20 + g.TextWidth("Bohr radii, a"), 290 + 1.25 * H);
