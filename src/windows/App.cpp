@@ -1,11 +1,14 @@
 #include "windows/App.h"
 
+#include "output/Output.h"
 #include "platform/Appearance.h"
+#include "platform/Desktop.h"
 #include "plot/Geometry.h"
 #include "windows/AboutText.h"
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
 #include "windows/WindowIntro.h"
+#include "windows/WindowPreferences.h"
 #include "windows/WindowRadchoice.h"
 
 #include <QCoreApplication>
@@ -16,7 +19,13 @@
 
 namespace nodalux {
 
-App::App() : m_window1(std::make_unique<Window1>(*this)) {}
+App::App(Desktop* desktop) : m_window1(std::make_unique<Window1>(*this)) {
+    if (!desktop) {
+        m_ownDesktop = std::make_unique<QtDesktop>(m_window1.get());
+        desktop = m_ownDesktop.get();
+    }
+    m_desktop = desktop;
+}
 
 App::~App() {
     // The choosers are children of the plot window and go with it; the introduction not.
@@ -33,6 +42,10 @@ WindowAngchoice* App::angchoice() const {
 
 WindowIntro* App::intro() const {
     return m_intro;
+}
+
+WindowPreferences* App::preferences() const {
+    return m_preferences;
 }
 
 void App::opening() {
@@ -89,11 +102,26 @@ void App::showPlotWindow() {
     m_window1->raise();
 }
 
-void App::printer() {}
+void App::setPlotSize(int width, int height) {
+    m_window1->setPlotSize(width, height);
+}
 
-void App::saveplot() {}
+void App::printer() {
+    nodalux::printer(m_state, *m_desktop, *m_window1);
+}
 
-void App::showPreferences() {}
+void App::saveplot() {
+    nodalux::saveplot(m_state, *m_desktop, *m_window1);
+}
+
+void App::showPreferences() {
+    if (!m_preferences) {
+        m_preferences = new WindowPreferences(*this);
+    }
+    m_preferences->show();
+    m_preferences->raise();
+    m_preferences->activateWindow();
+}
 
 void App::showDownload() {}
 

@@ -10,7 +10,9 @@
 
 namespace nodalux {
 
+class Desktop;
 class Window1;
+class WindowPreferences;
 class WindowAngchoice;
 class WindowIntro;
 class WindowRadchoice;
@@ -22,7 +24,8 @@ class App : public QObject {
     Q_OBJECT
 
 public:
-    App();
+    // Dialogs, clock and messages come from desktop, or from the real desktop when null.
+    explicit App(Desktop* desktop = nullptr);
     ~App() override;
 
     PlotState& state() { return m_state; }
@@ -43,6 +46,7 @@ public:
     WindowRadchoice* radchoice() const;
     WindowAngchoice* angchoice() const;
     WindowIntro* intro() const;
+    WindowPreferences* preferences() const;
 
     // The plot window's title selects the plot.
     void setPlotTitle(const QString& title);
@@ -51,6 +55,8 @@ public:
     // Shows the plot window (the introduction's buttons do); remembered for the close box.
     void showPlotWindow();
     bool plotWindowShown() const { return m_plotWindowShown; }
+    // Sets the plot window so that its plot is this size.
+    void setPlotSize(int width, int height);
 
     void printer();
     void saveplot();
@@ -66,6 +72,9 @@ private:
     QPointer<WindowRadchoice> m_radchoice;
     QPointer<WindowAngchoice> m_angchoice;
     QPointer<WindowIntro> m_intro;
+    QPointer<WindowPreferences> m_preferences;
+    std::unique_ptr<Desktop> m_ownDesktop;
+    Desktop* m_desktop;
     bool m_plotWindowShown = false;
 };
 

@@ -6,8 +6,9 @@
 
 namespace nodalux {
 
-std::int64_t chooserLeft(double plotLeft, double plotWidth, double screenWidth, double ownWidth) {
-    return toInteger(std::min(plotLeft + plotWidth + 5, screenWidth - ownWidth));
+std::int64_t chooserLeft(double plotLeft, double plotWidth, double screenWidth, double ownWidth,
+                         double gap) {
+    return toInteger(std::min(plotLeft + plotWidth + gap, screenWidth - ownWidth));
 }
 
 std::int64_t introLeft(double plotLeft, double plotWidth, double ownWidth, std::int64_t bord) {

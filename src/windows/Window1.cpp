@@ -56,6 +56,10 @@ void Window1::refresh() {
     m_canvas->update();
 }
 
+void Window1::setPlotSize(int width, int height) {
+    resize(width, height + menuBar()->sizeHint().height());
+}
+
 bool Window1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_canvas) {
         if (event->type() == QEvent::Paint) {

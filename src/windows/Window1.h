@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PlotState.h"
+#include "output/PlotView.h"
 #include "platform/Graphics.h"
 
 #include <QImage>
@@ -21,16 +22,19 @@ inline constexpr const char* selectOrbitalHint =
 
 // The main window: the plot, sized with the window, under the File menu. Its title selects
 // the plot; closing it ends the program.
-class Window1 : public QMainWindow {
+class Window1 : public QMainWindow, public PlotView {
     Q_OBJECT
 
 public:
     explicit Window1(App& app);
 
     // The size of the area the plot is drawn in.
-    QSize plotSize() const;
+    QSize plotSize() const override;
+    // Sets the window so that the plot area has this size.
+    void setPlotSize(int width, int height);
+    std::string plotTitle() const override { return windowTitle().toStdString(); }
     // Repaints the plot soon.
-    void refresh();
+    void refresh() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

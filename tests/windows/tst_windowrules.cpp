@@ -2,6 +2,7 @@
 #include "plot/Geometry.h"
 #include "windows/AboutText.h"
 #include "windows/Placement.h"
+#include "windows/Preferences.h"
 #include "windows/RadialSelection.h"
 #include "windows/Window1.h"
 
@@ -44,6 +45,9 @@ private slots:
     void chooserPlacement();
     void introPlacement_data();
     void introPlacement();
+    void windowSizeRows_data();
+    void windowSizeRows();
+    void fontChoiceChangesTheTextSizeAtOnce();
     void aboutTextLines();
     void versionLineFollowsTheAppearance();
     void plotWindowShowsHintOrPlot_data();
@@ -163,6 +167,44 @@ void TestWindowRules::introPlacement() {
     QFETCH(double, plotLeft);
     QFETCH(qint64, left);
     QCOMPARE(introLeft(plotLeft, 800, 370, 30), left);
+}
+
+void TestWindowRules::windowSizeRows_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("row");
+    QTest::newRow("640, any height") << 640 << 700 << 0;
+    QTest::newRow("800") << 800 << 600 << 1;
+    QTest::newRow("1024") << 1024 << 768 << 2;
+    QTest::newRow("1200 x 800") << 1200 << 800 << 3;
+    QTest::newRow("1200 x 700") << 1200 << 700 << 3;
+    QTest::newRow("1200 x 600") << 1200 << 600 << 7;
+    QTest::newRow("1440") << 1440 << 900 << 4;
+    QTest::newRow("1280") << 1280 << 720 << 5;
+    QTest::newRow("1920") << 1920 << 1080 << 6;
+    QTest::newRow("dragged to 1000") << 1000 << 700 << 2;
+}
+
+void TestWindowRules::windowSizeRows() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, row);
+    QCOMPARE(windowSizeRow(width, height), row);
+    // Every row names the size it sets.
+    const WindowSize& size = windowSizes[std::size_t(row)];
+    QVERIFY(
+        QString(size.text).startsWith(QStringLiteral("%1x%2 ").arg(size.width).arg(size.height)));
+}
+
+void TestWindowRules::fontChoiceChangesTheTextSizeAtOnce() {
+    PlotState s = startState();
+    screen(s, 800, 600);
+    setFontChoice(s, 4); // "+2"
+    QCOMPARE(s.ifont, Integer(4));
+    QCOMPARE(s.textfontsize, Integer(19));
+    setFontChoice(s, 0); // "-2"
+    QCOMPARE(s.ifont, Integer(-4));
+    QCOMPARE(s.textfontsize, Integer(11));
 }
 
 void TestWindowRules::aboutTextLines() {

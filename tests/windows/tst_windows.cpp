@@ -2,12 +2,14 @@
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
 #include "windows/WindowIntro.h"
+#include "windows/WindowPreferences.h"
 #include "windows/WindowRadchoice.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -87,6 +89,9 @@ private slots:
     void angularChooserRestoresItselfWhenReopened();
     void switchButtonsBetweenChoosers();
     void menuItemsAndShortcuts();
+    void preferencesOpeningFollowsTheWindow_data();
+    void preferencesOpeningFollowsTheWindow();
+    void preferencesChangeThePlotAtOnce();
     void closingTheIntroductionFirstEndsTheProgram();
     void closingThePlotWindowEndsTheProgram();
 
@@ -333,6 +338,75 @@ void TestWindows::menuItemsAndShortcuts() {
     window.findChild<QAction*>("FileAbout")->trigger();
     settle();
     QVERIFY(m_app->intro() && m_app->intro()->isVisible());
+}
+
+void TestWindows::preferencesOpeningFollowsTheWindow_data() {
+    QTest::addColumn<QSize>("dragged");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QSize>("after");
+    QTest::newRow("1000 x 700") << QSize(1000, 700) << 2 << QSize(1024, 768);
+    QTest::newRow("1200 x 700") << QSize(1200, 700) << 3 << QSize(1200, 800);
+    QTest::newRow("640 x 700") << QSize(640, 700) << 0 << QSize(640, 700);
+    QTest::newRow("800 x 600") << QSize(800, 600) << 1 << QSize(800, 600);
+}
+
+void TestWindows::preferencesOpeningFollowsTheWindow() {
+    QFETCH(QSize, dragged);
+    QFETCH(int, row);
+    QFETCH(QSize, after);
+    m_app->showPlotWindow();
+    m_app->setPlotSize(dragged.width(), dragged.height());
+    settle();
+    QCOMPARE(m_app->window1().plotSize(), dragged);
+    m_app->showPreferences();
+    settle();
+    auto* popup = control<QComboBox>(m_app->preferences(), "PopupMenu1");
+    QCOMPARE(popup->currentIndex(), row);
+    QCOMPARE(m_app->window1().plotSize(), after);
+    // The plot geometry follows the new size.
+    QCOMPARE(m_app->state().canvaswidth, Integer(after.width()));
+    QCOMPARE(m_app->state().canvasheight, Integer(after.height()));
+}
+
+void TestWindows::preferencesChangeThePlotAtOnce() {
+    m_app->showPlotWindow();
+    settle();
+    m_app->showPreferences();
+    QWidget* window = m_app->preferences();
+    PlotState& s = m_app->state();
+    // The state's values are shown on opening.
+    QVERIFY(control<QRadioButton>(window, "RadioButton1", 1)->isChecked());
+    QVERIFY(control<QRadioButton>(window, "RadioButton2", 2)->isChecked());
+    QVERIFY(control<QRadioButton>(window, "RadioButton4", 4)->isChecked());
+    QVERIFY(control<QCheckBox>(window, "CheckBoxTimestamp")->isChecked());
+
+    QTest::mouseClick(control<QRadioButton>(window, "RadioButton1", 4), Qt::LeftButton);
+    QCOMPARE(s.linethickness, Integer(5));
+    QTest::mouseClick(control<QRadioButton>(window, "RadioButton2", 4), Qt::LeftButton);
+    QCOMPARE(s.ifont, Integer(4));
+    QCOMPARE(s.textfontsize, Integer(19));
+    QTest::mouseClick(control<QRadioButton>(window, "RadioButton4", 0), Qt::LeftButton);
+    QCOMPARE(s.ipf, Integer(0));
+    QTest::mouseClick(control<QCheckBox>(window, "CheckBoxTimestamp"), Qt::LeftButton);
+    QCOMPARE(s.istamp, Integer(0));
+    // Each group is a choice of its own.
+    QVERIFY(control<QRadioButton>(window, "RadioButton1", 4)->isChecked());
+    QVERIFY(control<QRadioButton>(window, "RadioButton2", 4)->isChecked());
+
+    control<QComboBox>(window, "PopupMenu1")->setCurrentIndex(6);
+    settle();
+    QCOMPARE(m_app->window1().plotSize(), QSize(1920, 1080));
+    QCOMPARE(s.canvaswidth, Integer(1920));
+
+    // Reopened, the window shows the state as it now is.
+    window->close();
+    settle();
+    m_app->showPreferences();
+    window = m_app->preferences();
+    QVERIFY(control<QRadioButton>(window, "RadioButton1", 4)->isChecked());
+    QVERIFY(control<QRadioButton>(window, "RadioButton4", 0)->isChecked());
+    QVERIFY(!control<QCheckBox>(window, "CheckBoxTimestamp")->isChecked());
+    QCOMPARE(control<QComboBox>(window, "PopupMenu1")->currentIndex(), 6);
 }
 
 void TestWindows::closingTheIntroductionFirstEndsTheProgram() {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/PlotState.h"
+#include "output/PlotView.h"
+#include "platform/Desktop.h"
+
+namespace nodalux {
+
+// Saves the plot the window shows as a PNG picture, the window's size times the saving
+// factor, with the date and time at its bottom right when time stamps are on. A picture
+// that cannot be made or a file that cannot be written is reported to the user. Whatever
+// happens, the screen's geometry is restored and the window repainted.
+void saveplot(PlotState& s, Desktop& desktop, PlotView& view);
+
+// Prints the plot the window shows on one page, after the page setup and print dialogs:
+// a portrait page carries it in its upper half, a landscape or square page whole. The
+// accepted page setup is kept for the next print of the run. Afterwards the screen's
+// geometry is restored and the window repainted.
+void printer(PlotState& s, Desktop& desktop, PlotView& view);
+
+// The saving factor of a saving-size choice: 1/2 for 0, else the choice itself.
+Single savingFactor(Integer ipf);
+
+// The time stamp's text: the date and time in the desktop's locale, on one line.
+QString timeStamp(const QDateTime& moment);
+
+} // namespace nodalux

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+
+namespace nodalux {
+
+// What printing and saving need of the desktop: its dialogs, its clock and a way to tell
+// the user that something went wrong. The program uses QtDesktop; tests put in their own.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // The file the user chose in the save dialog, or nothing when cancelled.
+    virtual std::optional<QString> chooseSaveFile(const QString& fileType,
+                                                  const QString& suggestedName) = 0;
+    // The page setup dialog for printer; false when cancelled.
+    virtual bool setUpPage(QPrinter& printer) = 0;
+    // The print dialog for printer; false when cancelled.
+    virtual bool choosePrinter(QPrinter& printer) = 0;
+    virtual QDateTime now() = 0;
+    // Tells the user of a problem, in a message box.
+    virtual void showProblem(const QString& title, const QString& text) = 0;
+
+protected:
+    Desktop() = default;
+    Desktop(const Desktop&) = default;
+    Desktop& operator=(const Desktop&) = default;
+};
+
+// The real desktop: Qt's dialogs over the given window, the system clock.
+class QtDesktop final : public Desktop {
+public:
+    explicit QtDesktop(QWidget* parent = nullptr) : m_parent(parent) {}
+
+    std::optional<QString> chooseSaveFile(const QString& fileType,
+                                          const QString& suggestedName) override;
+    bool setUpPage(QPrinter& printer) override;
+    bool choosePrinter(QPrinter& printer) override;
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+    void showProblem(const QString& title, const QString& text) override;
+
+private:
+    QWidget* m_parent;
+};
+
+} // namespace nodalux

@@ -1,0 +1,32 @@
+#include "windows/Preferences.h"
+
+#include "platform/Conversions.h"
+
+namespace nodalux {
+
+int windowSizeRow(int width, int height) {
+    switch (width) {
+    case 640:
+        return 0;
+    case 800:
+        return 1;
+    case 1200:
+        return height == 600 ? 7 : 3;
+    case 1440:
+        return 4;
+    case 1280:
+        return 5;
+    case 1920:
+        return 6;
+    default:
+        return 2;
+    }
+}
+
+void setFontChoice(PlotState& s, int button) {
+    s.ifont = (button - 2) * 2;
+    s.textfontsize = toInteger(roundToNearest(static_cast<double>(s.bord) / 2.0) +
+                               static_cast<double>(s.pf) * static_cast<double>(s.ifont));
+}
+
+} // namespace nodalux

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "output/PlotView.h"
+#include "platform/Desktop.h"
+
+#include <QPrinter>
+
+#include <functional>
+
+namespace nodalux::testing {
+
+// A desktop whose dialogs answer as the test says, with a fixed clock.
+class FakeDesktop final : public Desktop {
+public:
+    std::optional<QString> saveFile;
+    bool acceptPageSetup = true;
+    bool acceptPrinter = true;
+    // Runs on the printer when each dialog shows, as a user's choices would.
+    std::function<void(QPrinter&)> onPageSetup;
+    std::function<void(QPrinter&)> onPrinter;
+    QDateTime moment{QDate(2026, 12, 13), QTime(9, 41)};
+    QStringList problems;
+    int pageSetups = 0;
+    int printerDialogs = 0;
+
+    std::optional<QString> chooseSaveFile(const QString& fileType,
+                                          const QString& suggestedName) override {
+        lastFileType = fileType;
+        lastSuggestedName = suggestedName;
+        return saveFile;
+    }
+    bool setUpPage(QPrinter& printer) override {
+        ++pageSetups;
+        if (onPageSetup) {
+            onPageSetup(printer);
+        }
+        return acceptPageSetup;
+    }
+    bool choosePrinter(QPrinter& printer) override {
+        ++printerDialogs;
+        if (onPrinter) {
+            onPrinter(printer);
+        }
+        return acceptPrinter;
+    }
+    QDateTime now() override { return moment; }
+    void showProblem(const QString&, const QString& text) override { problems << text; }
+
+    QString lastFileType;
+    QString lastSuggestedName;
+};
+
+// A plot window of a given size and title.
+class FakeView final : public PlotView {
+public:
+    QSize size{800, 600};
+    std::string title = "Radial Function";
+    int refreshes = 0;
+
+    QSize plotSize() const override { return size; }
+    std::string plotTitle() const override { return title; }
+    void refresh() override { ++refreshes; }
+};
+
+} // namespace nodalux::testing

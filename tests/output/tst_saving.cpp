@@ -1,0 +1,189 @@
+#include "FakeDesktop.h"
+#include "output/Output.h"
+#include "plot/Geometry.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace nodalux;
+using nodalux::testing::FakeDesktop;
+using nodalux::testing::FakeView;
+
+namespace {
+
+// The start-up state with 1s ticked and Z* = 1, on a window of the given size.
+PlotState plotOf1s(const QSize& window) {
+    PlotState s;
+    setStartValues(s);
+    s.radchoice[0] = 1;
+    s.norbit = 1;
+    s.n[1] = 1;
+    s.L[1] = 0;
+    s.name[1] = "1s";
+    s.z[0] = "1";
+    screen(s, window.width(), window.height());
+    return s;
+}
+
+// Dark pixels (text or lines) in a rectangle given as fractions of the image.
+int inkIn(const QImage& image, QRectF fraction) {
+    const QRect area(int(fraction.left() * image.width()), int(fraction.top() * image.height()),
+                     int(fraction.width() * image.width()),
+                     int(fraction.height() * image.height()));
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ink += qGray(image.pixel(x, y)) < 128;
+        }
+    }
+    return ink;
+}
+
+void checkScreenRestored(const PlotState& s, const FakeView& view) {
+    QCOMPARE(s.pf, 1.0f);
+    QCOMPARE(s.canvaswidth, Integer(view.size.width()));
+    QCOMPARE(s.canvasheight, Integer(view.size.height()));
+    QCOMPARE(s.bord, Integer(std::min(view.size.width(), view.size.height()) / 20));
+    QVERIFY(view.refreshes > 0);
+}
+
+} // namespace
+
+class TestSaving : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pictureSize_data();
+    void pictureSize();
+    void timeStampAtTheBottomRight();
+    void cancelWritesNothing();
+    void unwritableTargetIsReported();
+    void fontPreferenceLeavesTheSavedTextAlone();
+    void pictureTooLargeIsReported();
+};
+
+void TestSaving::pictureSize_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<qint64>("ipf");
+    QTest::addColumn<QSize>("picture");
+    QTest::newRow("800 x 600 at 4") << QSize(800, 600) << qint64(4) << QSize(3200, 2400);
+    QTest::newRow("portrait halved") << QSize(600, 800) << qint64(4) << QSize(2400, 1600);
+    QTest::newRow("at 1/2") << QSize(800, 600) << qint64(0) << QSize(400, 300);
+    QTest::newRow("odd size at 1/2") << QSize(801, 601) << qint64(0) << QSize(400, 300);
+    QTest::newRow("square keeps its height") << QSize(500, 500) << qint64(1) << QSize(500, 500);
+    QTest::newRow("1920 x 1080 at 5") << QSize(1920, 1080) << qint64(5) << QSize(9600, 5400);
+}
+
+void TestSaving::pictureSize() {
+    QFETCH(QSize, window);
+    QFETCH(qint64, ipf);
+    QFETCH(QSize, picture);
+    QTemporaryDir dir;
+    FakeDesktop desktop;
+    desktop.saveFile = dir.filePath("plot.png");
+    FakeView view;
+    view.size = window;
+    PlotState s = plotOf1s(window);
+    s.ipf = ipf;
+    saveplot(s, desktop, view);
+    QVERIFY2(desktop.problems.isEmpty(), qPrintable(desktop.problems.join('\n')));
+    QCOMPARE(desktop.lastFileType, QStringLiteral("image/png"));
+    QCOMPARE(desktop.lastSuggestedName, QStringLiteral(".png"));
+    QImageReader reader(*desktop.saveFile);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    QCOMPARE(reader.size(), picture);
+    checkScreenRestored(s, view);
+}
+
+void TestSaving::timeStampAtTheBottomRight() {
+    QTemporaryDir dir;
+    FakeDesktop desktop;
+    FakeView view;
+    PlotState s = plotOf1s(view.size);
+    s.ipf = 1;
+    const QRectF corner(0.75, 0.93, 0.25, 0.07);
+    QImage images[2];
+    for (const Integer stamp : {0, 1}) {
+        s.istamp = stamp;
+        desktop.saveFile = dir.filePath(QStringLiteral("plot%1.png").arg(stamp));
+        saveplot(s, desktop, view);
+        images[stamp] = QImage(*desktop.saveFile);
+    }
+    QCOMPARE(inkIn(images[0], corner), 0);
+    QVERIFY(inkIn(images[1], corner) > 20);
+    // The stamp ends at the picture's right edge: its last ink is close to it.
+    int rightmost = 0;
+    const QImage& stamped = images[1];
+    for (int y = int(0.93 * stamped.height()); y < stamped.height(); ++y) {
+        for (int x = 0; x < stamped.width(); ++x) {
+            if (qGray(stamped.pixel(x, y)) < 128) {
+                rightmost = std::max(rightmost, x);
+            }
+        }
+    }
+    QVERIFY2(rightmost >= stamped.width() - 6, qPrintable(QString::number(rightmost)));
+}
+
+void TestSaving::cancelWritesNothing() {
+    QTemporaryDir dir;
+    FakeDesktop desktop; // the dialog is cancelled
+    FakeView view;
+    PlotState s = plotOf1s(view.size);
+    saveplot(s, desktop, view);
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(desktop.problems.isEmpty());
+    checkScreenRestored(s, view);
+}
+
+void TestSaving::unwritableTargetIsReported() {
+    QTemporaryDir dir;
+    FakeDesktop desktop;
+    desktop.saveFile = dir.filePath("vanished folder/plot.png");
+    FakeView view;
+    PlotState s = plotOf1s(view.size);
+    s.ipf = 1;
+    saveplot(s, desktop, view);
+    QCOMPARE(desktop.problems.size(), 1);
+    QVERIFY(desktop.problems[0].contains(*desktop.saveFile));
+    QVERIFY(!QFile::exists(*desktop.saveFile));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    checkScreenRestored(s, view);
+}
+
+void TestSaving::fontPreferenceLeavesTheSavedTextAlone() {
+    QTemporaryDir dir;
+    FakeDesktop desktop;
+    FakeView view;
+    PlotState s = plotOf1s(view.size);
+    s.ipf = 1;
+    QImage images[2];
+    for (int i = 0; i < 2; ++i) {
+        s.ifont = i == 0 ? 0 : 4;
+        screen(s, 800, 600);
+        desktop.saveFile = dir.filePath(QStringLiteral("plot%1.png").arg(i));
+        saveplot(s, desktop, view);
+        images[i] = QImage(*desktop.saveFile);
+    }
+    QCOMPARE(images[0], images[1]);
+    QCOMPARE(s.textfontsize, Integer(19)); // the screen keeps the preference
+}
+
+void TestSaving::pictureTooLargeIsReported() {
+    QTemporaryDir dir;
+    FakeDesktop desktop;
+    desktop.saveFile = dir.filePath("plot.png");
+    FakeView view;
+    view.size = QSize(8000, 6000);
+    PlotState s = plotOf1s(view.size);
+    s.ipf = 5;
+    saveplot(s, desktop, view);
+    QCOMPARE(desktop.problems.size(), 1);
+    QVERIFY2(desktop.problems[0].contains("40000"), qPrintable(desktop.problems[0]));
+    QVERIFY(!QFile::exists(*desktop.saveFile));
+    checkScreenRestored(s, view);
+}
+
+QTEST_MAIN(TestSaving)
+#include "tst_saving.moc"
