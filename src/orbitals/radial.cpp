@@ -68,21 +68,32 @@ double polynomial(const RadialTerms& t, double d) {
 
 } // namespace
 
-float radial(std::int64_t n, std::int64_t l, float Z, float r) {
-    const auto index = radialOrbitalIndex(n, l);
-    if (!index) {
+RadialFunction::RadialFunction(std::int64_t n, std::int64_t l, float Z)
+    : m_Z(Z), m_n(static_cast<double>(n)), m_l(l),
+      m_chargeFactor(std::pow(static_cast<double>(Z), 1.5)) {
+    if (const auto index = radialOrbitalIndex(n, l)) {
+        m_index = static_cast<int>(*index);
+    }
+}
+
+float RadialFunction::operator()(float r) const {
+    if (m_index < 0) {
         return 0.0f;
     }
-    const auto i = static_cast<std::size_t>(*index);
-    const float d = Z * r; // rounded to single on purpose: the scaled distance is a Single
+    const auto i = static_cast<std::size_t>(m_index);
+    const float d = m_Z * r; // rounded to single on purpose: the scaled distance is a Single
     const double dd = d;
-    const double nd = static_cast<double>(n);
-    const double scaled = dd / nd;
+    const double scaled = dd / m_n;
     // pow(x, 0) is exactly 1 and pow(x, 1) exactly x, so those two need no call.
-    const double power = l == 0 ? 1.0 : l == 1 ? scaled : std::pow(scaled, static_cast<double>(l));
-    const auto F =
-        static_cast<float>(std::pow(static_cast<double>(Z), 1.5) * power * std::exp(-scaled));
+    const double power = m_l == 0   ? 1.0
+                         : m_l == 1 ? scaled
+                                    : std::pow(scaled, static_cast<double>(m_l));
+    const auto F = static_cast<float>(m_chargeFactor * power * std::exp(-scaled));
     return static_cast<float>(constants[i] * polynomial(terms[i], dd) * static_cast<double>(F));
+}
+
+float radial(std::int64_t n, std::int64_t l, float Z, float r) {
+    return RadialFunction(n, l, Z)(r);
 }
 
 } // namespace nodalux

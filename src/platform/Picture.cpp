@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
-#include <QImageWriter>
+#include "platform/PngWriter.h"
+
 #include <QSaveFile>
 
 namespace nodalux {
@@ -38,9 +39,9 @@ bool Picture::save(const QString& path, QString& error) {
         error = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
         return false;
     }
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image())) {
-        error = QStringLiteral("%1 cannot be written: %2").arg(path, writer.errorString());
+    QString reason;
+    if (!writePng(image(), file, reason)) {
+        error = QStringLiteral("%1 cannot be written: %2").arg(path, reason);
         file.cancelWriting();
         return false;
     }

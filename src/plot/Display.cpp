@@ -22,9 +22,9 @@ Single chargeOf(const std::string& entry) {
 }
 
 // The plotted value at sample m: R at r = m / res, or R^2 r^2.
-Single sampleValue(const PlotState& s, std::size_t k, Single Z, double m) {
+Single sampleValue(const PlotState& s, const RadialFunction& R, double m) {
     const auto res = static_cast<double>(s.res);
-    const Single v = radial(s.n[k], s.L[k], Z, static_cast<Single>(m / res));
+    const Single v = R(static_cast<Single>(m / res));
     if (!s.rfsquare) {
         return v;
     }
@@ -78,8 +78,9 @@ void radialPlot(PlotState& s, Graphics& g, Single maxx) {
         }
         for (std::size_t k = 1; k <= norbit; ++k) {
             Single* values = &samples.values[(i * norbit + k - 1) * samples.count];
+            const RadialFunction R(s.n[k], s.L[k], Z);
             for (Integer m = 0; m <= lastSample; ++m) {
-                const Single v = sampleValue(s, k, Z, static_cast<double>(m));
+                const Single v = sampleValue(s, R, static_cast<double>(m));
                 values[m] = v;
                 // A value that overflowed takes no part in the scale.
                 if (std::isfinite(v)) {

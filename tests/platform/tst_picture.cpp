@@ -63,6 +63,8 @@ private slots:
     void textIsDrawnOnItsBaseline();
     void turnedTextRunsUpward();
     void pngKeepsItsSize();
+    void pngReadsBackPixelForPixel_data();
+    void pngReadsBackPixelForPixel();
     void savingToAnUnwritablePlaceFailsAndSaysWhy();
 };
 
@@ -309,6 +311,36 @@ void TestPicture::pngKeepsItsSize() {
     QCOMPARE(read.size(), QSize(321, 123));
     QCOMPARE(read.pixel(160, 60) & 0xFFFFFF, 0x00AF00u);
     QVERIFY(isWhite(read.pixel(160, 10)));
+}
+
+void TestPicture::pngReadsBackPixelForPixel_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("one pixel") << QSize(1, 1);
+    QTest::newRow("small") << QSize(37, 23);
+    // Large enough to be compressed in several bands, one per core.
+    QTest::newRow("large") << QSize(2100, 1500);
+}
+
+void TestPicture::pngReadsBackPixelForPixel() {
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    const auto picture = makePicture(size.width(), size.height());
+    Graphics& g = picture->graphics();
+    // Colours that differ in every channel, over rows that repeat and rows that do not.
+    for (int i = 0; i < 40; ++i) {
+        g.SetDrawingColor(
+            Color::RGB(std::uint8_t(i * 37), std::uint8_t(255 - i * 11), std::uint8_t(i * 91)));
+        g.SetPenSize(1 + i % 5);
+        g.DrawLine(i * 13 % size.width(), 0, size.width() - 1, (i * 29) % size.height());
+    }
+    const QString path = dir.filePath("plot.png");
+    QString error;
+    QVERIFY2(picture->save(path, error), qPrintable(error));
+    QImageReader reader(path);
+    reader.setAllocationLimit(0);
+    const QImage read = reader.read().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(read.size(), size);
+    QCOMPARE(read, picture->image().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestPicture::savingToAnUnwritablePlaceFailsAndSaysWhy() {
