@@ -18,6 +18,7 @@ public:
     // Runs on the printer when each dialog shows, as a user's choices would.
     std::function<void(QPrinter&)> onPageSetup;
     std::function<void(QPrinter&)> onPrinter;
+    std::function<void()> onSaveDialog;
     QDateTime moment{QDate(2026, 12, 13), QTime(9, 41)};
     QStringList problems;
     int pageSetups = 0;
@@ -25,6 +26,9 @@ public:
 
     std::optional<QString> chooseSaveFile(const QString& fileType,
                                           const QString& suggestedName) override {
+        if (onSaveDialog) {
+            onSaveDialog();
+        }
         lastFileType = fileType;
         lastSuggestedName = suggestedName;
         return saveFile;

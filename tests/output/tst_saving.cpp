@@ -131,7 +131,16 @@ void TestSaving::cancelWritesNothing() {
     FakeDesktop desktop; // the dialog is cancelled
     FakeView view;
     PlotState s = plotOf1s(view.size);
+    // Behind the dialog the window repaints at the screen's scale, not the picture's.
+    Single pfAtDialog = 0;
+    Integer widthAtDialog = 0;
+    desktop.onSaveDialog = [&] {
+        pfAtDialog = s.pf;
+        widthAtDialog = s.canvaswidth;
+    };
     saveplot(s, desktop, view);
+    QCOMPARE(pfAtDialog, 1.0f);
+    QCOMPARE(widthAtDialog, Integer(800));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     QVERIFY(desktop.problems.isEmpty());
     checkScreenRestored(s, view);
