@@ -28,9 +28,8 @@ def read_curves(path):
     return width, height, curves
 
 
-def main():
-    width, height, curves = read_curves(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+def figure_of(width, height, curves):
+    """A figure of width x height pixels showing the curves, in pixel coordinates."""
     fig = plt.figure(figsize=(width / DPI, height / DPI), dpi=DPI)
     ax = fig.add_axes([0, 0, 1, 1])
     ax.set_xlim(0, width)
@@ -39,6 +38,13 @@ def main():
     for colour, pen, (xs, ys) in curves:
         ax.add_line(Line2D(xs, ys, color=colour, linewidth=pen * 72 / DPI, antialiased=True,
                            solid_capstyle="round", solid_joinstyle="round"))
+    return fig
+
+
+def main():
+    width, height, curves = read_curves(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    fig = figure_of(width, height, curves)
     times = []
     for _ in range(runs):
         start = time.perf_counter()

@@ -6,26 +6,13 @@ import sys
 import tempfile
 import time
 
-import matplotlib
-
-matplotlib.use("Agg")
-import matplotlib.pyplot as plt  # noqa: E402
-from matplotlib.lines import Line2D  # noqa: E402
-
-from matplotlib_curves import DPI, read_curves  # noqa: E402
+from matplotlib_curves import DPI, figure_of, read_curves
 
 
 def main():
     width, height, curves = read_curves(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    fig = plt.figure(figsize=(width / DPI, height / DPI), dpi=DPI)
-    ax = fig.add_axes([0, 0, 1, 1])
-    ax.set_xlim(0, width)
-    ax.set_ylim(height, 0)
-    ax.set_axis_off()
-    for colour, pen, (xs, ys) in curves:
-        ax.add_line(Line2D(xs, ys, color=colour, linewidth=pen * 72 / DPI, antialiased=True,
-                           solid_capstyle="round", solid_joinstyle="round"))
+    fig = figure_of(width, height, curves)
     times = []
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "plot.png")

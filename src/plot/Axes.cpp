@@ -33,44 +33,31 @@ void tickNumber(const TickContext& c, Single x, const std::string& text) {
 void horizontalTicks(const TickContext& c, TextShape& turned, Single maxx) {
     const double range = maxx;
     const double s = tickStep(range);
-    const bool halves = maxx < 5;
-    if (c.s.plusminus) {
-        const auto place = [&](double value) {
-            return xw(c.s, static_cast<Single>(value / range / 2 + 0.5));
-        };
-        const bool upright = range / s < 16;
-        for (double f = static_cast<double>(toInteger(-range)); f <= range; f += s) {
-            const Single x = place(f);
-            horizontalTick(c, x);
-            if (halves) {
-                const double h = f + 0.5;
-                const Single xh = place(h);
-                horizontalTick(c, xh);
-                tickNumber(c, xh, doubleToText(h));
-            }
-            if (upright) {
-                tickNumber(c, x, integerToText(toInteger(f)));
-            } else {
-                turned.X = x + c.g.FontAscent() / 2;
-                turned.Y = yh(c.s, 1) + c.H;
-                turned.Value = integerToText(toInteger(f));
-                c.g.DrawObject(turned, 0, 0);
-            }
+    // Where a value of r stands: the axis runs from -maxx or from 0 to maxx.
+    const auto place = [&](double value) {
+        const double fraction = c.s.plusminus ? value / range / 2 + 0.5 : value / range;
+        return xw(c.s, static_cast<Single>(fraction));
+    };
+    // Numbers are turned only in the +/- mode, where they would otherwise crowd.
+    const bool upright = !c.s.plusminus || range / s < 16;
+    const double first = c.s.plusminus ? static_cast<double>(toInteger(-range)) : 0.0;
+    for (double f = first; f <= range; f += s) {
+        const Single x = place(f);
+        horizontalTick(c, x);
+        if (maxx < 5) {
+            // A half tick after every whole one, the last one past maxx included.
+            const double h = f + 0.5;
+            const Single xh = place(h);
+            horizontalTick(c, xh);
+            tickNumber(c, xh, doubleToText(h));
         }
-    } else {
-        const auto place = [&](double value) {
-            return xw(c.s, static_cast<Single>(value / range));
-        };
-        for (double f = 0; f <= range; f += s) {
-            const Single x = place(f);
-            horizontalTick(c, x);
-            if (halves) {
-                const double h = f + 0.5;
-                const Single xh = place(h);
-                horizontalTick(c, xh);
-                tickNumber(c, xh, doubleToText(h));
-            }
+        if (upright) {
             tickNumber(c, x, integerToText(toInteger(f)));
+        } else {
+            turned.X = x + c.g.FontAscent() / 2;
+            turned.Y = yh(c.s, 1) + c.H;
+            turned.Value = integerToText(toInteger(f));
+            c.g.DrawObject(turned, 0, 0);
         }
     }
 }

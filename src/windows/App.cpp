@@ -18,6 +18,19 @@
 #endif
 
 namespace nodalux {
+namespace {
+
+// Shows the window, making it first if it is not open, and brings it to the front.
+template <typename Window> void showWindow(QPointer<Window>& window, App& app) {
+    if (!window) {
+        window = new Window(app);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
 
 App::App(Desktop* desktop) : m_window1(std::make_unique<Window1>(*this)) {
     if (!desktop) {
@@ -71,21 +84,11 @@ void App::about() {
 }
 
 void App::showRadchoice() {
-    if (!m_radchoice) {
-        m_radchoice = new WindowRadchoice(*this);
-    }
-    m_radchoice->show();
-    m_radchoice->raise();
-    m_radchoice->activateWindow();
+    showWindow(m_radchoice, *this);
 }
 
 void App::showAngchoice() {
-    if (!m_angchoice) {
-        m_angchoice = new WindowAngchoice(*this);
-    }
-    m_angchoice->show();
-    m_angchoice->raise();
-    m_angchoice->activateWindow();
+    showWindow(m_angchoice, *this);
 }
 
 void App::setPlotTitle(const QString& title) {
@@ -115,12 +118,7 @@ void App::saveplot() {
 }
 
 void App::showPreferences() {
-    if (!m_preferences) {
-        m_preferences = new WindowPreferences(*this);
-    }
-    m_preferences->show();
-    m_preferences->raise();
-    m_preferences->activateWindow();
+    showWindow(m_preferences, *this);
 }
 
 void App::showDownload() {}

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/PlotState.h"
 #include "output/PlotView.h"
 #include "platform/Desktop.h"
+#include "plot/Geometry.h"
 
 #include <QPrinter>
 
@@ -65,5 +67,19 @@ public:
     std::string plotTitle() const override { return title; }
     void refresh() override { ++refreshes; }
 };
+
+// The start-up state with 1s ticked and Z* = 1, on a window of the given size.
+inline PlotState plotOf1s(const QSize& window = QSize(800, 600)) {
+    PlotState s;
+    setStartValues(s);
+    s.radchoice[0] = 1;
+    s.norbit = 1;
+    s.n[1] = 1;
+    s.L[1] = 0;
+    s.name[1] = "1s";
+    s.z[0] = "1";
+    screen(s, window.width(), window.height());
+    return s;
+}
 
 } // namespace nodalux::testing

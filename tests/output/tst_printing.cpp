@@ -14,21 +14,9 @@
 using namespace nodalux;
 using nodalux::testing::FakeDesktop;
 using nodalux::testing::FakeView;
+using nodalux::testing::plotOf1s;
 
 namespace {
-
-PlotState plotOf1s() {
-    PlotState s;
-    setStartValues(s);
-    s.radchoice[0] = 1;
-    s.norbit = 1;
-    s.n[1] = 1;
-    s.L[1] = 0;
-    s.name[1] = "1s";
-    s.z[0] = "1";
-    screen(s, 800, 600);
-    return s;
-}
 
 // The printed page as a picture, rendered from the PDF at 40 dots per inch.
 QImage renderPage(const QString& pdf) {

@@ -10,22 +10,9 @@
 using namespace nodalux;
 using nodalux::testing::FakeDesktop;
 using nodalux::testing::FakeView;
+using nodalux::testing::plotOf1s;
 
 namespace {
-
-// The start-up state with 1s ticked and Z* = 1, on a window of the given size.
-PlotState plotOf1s(const QSize& window) {
-    PlotState s;
-    setStartValues(s);
-    s.radchoice[0] = 1;
-    s.norbit = 1;
-    s.n[1] = 1;
-    s.L[1] = 0;
-    s.name[1] = "1s";
-    s.z[0] = "1";
-    screen(s, window.width(), window.height());
-    return s;
-}
 
 // Dark pixels (text or lines) in a rectangle given as fractions of the image.
 int inkIn(const QImage& image, QRectF fraction) {
