@@ -1,11 +1,17 @@
 #include "platform/Desktop.h"
 
+#include "platform/Appearance.h"
+
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
+#include <QUrl>
 
 namespace nodalux {
 
@@ -29,6 +35,19 @@ bool QtDesktop::setUpPage(QPrinter& printer) {
 bool QtDesktop::choosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, m_parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString QtDesktop::desktopFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+void QtDesktop::openFile(const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool QtDesktop::darkMode() {
+    return isDarkMode();
 }
 
 void QtDesktop::showProblem(const QString& title, const QString& text) {

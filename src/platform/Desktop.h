@@ -25,6 +25,12 @@ public:
     virtual QDateTime now() = 0;
     // Tells the user of a problem, in a message box.
     virtual void showProblem(const QString& title, const QString& text) = 0;
+    // The user's desktop folder, where downloads go.
+    virtual QString desktopFolder() = 0;
+    // Opens a file in the desktop's default application for it.
+    virtual void openFile(const QString& path) = 0;
+    // True while the desktop uses a dark appearance.
+    virtual bool darkMode() = 0;
 
 protected:
     Desktop() = default;
@@ -32,7 +38,7 @@ protected:
     Desktop& operator=(const Desktop&) = default;
 };
 
-// The real desktop: Qt's dialogs over the given window, the system clock.
+// The real desktop: Qt's dialogs over the given window, the system clock and folders.
 class QtDesktop final : public Desktop {
 public:
     explicit QtDesktop(QWidget* parent = nullptr) : m_parent(parent) {}
@@ -43,6 +49,9 @@ public:
     bool choosePrinter(QPrinter& printer) override;
     QDateTime now() override { return QDateTime::currentDateTime(); }
     void showProblem(const QString& title, const QString& text) override;
+    QString desktopFolder() override;
+    void openFile(const QString& path) override;
+    bool darkMode() override;
 
 private:
     QWidget* m_parent;

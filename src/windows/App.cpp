@@ -1,9 +1,10 @@
 #include "windows/App.h"
 
 #include "output/Output.h"
-#include "platform/Appearance.h"
 #include "platform/Desktop.h"
+#include "platform/Internet.h"
 #include "plot/Geometry.h"
+#include "update/WindowDownload.h"
 #include "windows/AboutText.h"
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
@@ -32,12 +33,17 @@ template <typename Window> void showWindow(QPointer<Window>& window, App& app) {
 
 } // namespace
 
-App::App(Desktop* desktop) : m_window1(std::make_unique<Window1>(*this)) {
+App::App(Desktop* desktop, Internet* internet) : m_window1(std::make_unique<Window1>(*this)) {
     if (!desktop) {
         m_ownDesktop = std::make_unique<QtDesktop>(m_window1.get());
         desktop = m_ownDesktop.get();
     }
     m_desktop = desktop;
+    if (!internet) {
+        m_ownInternet = std::make_unique<Internet>();
+        internet = m_ownInternet.get();
+    }
+    m_internet = internet;
 }
 
 App::~App() {
@@ -61,6 +67,10 @@ WindowPreferences* App::preferences() const {
     return m_preferences;
 }
 
+WindowDownload* App::download() const {
+    return m_download;
+}
+
 void App::opening() {
     setStartValues(m_state);
     const QSize size = m_window1->plotSize();
@@ -77,7 +87,7 @@ void App::about() {
         m_intro = new WindowIntro(*this);
     }
     m_intro->setAboutText(QString::fromStdString(aboutText(m_state)));
-    m_intro->setVersionText(QString::fromStdString(versionText(m_state, isDarkMode())));
+    m_intro->setVersionText(QString::fromStdString(versionText(m_state, m_desktop->darkMode())));
     m_intro->show();
     m_intro->raise();
     m_intro->activateWindow();
@@ -121,7 +131,22 @@ void App::showPreferences() {
     showWindow(m_preferences, *this);
 }
 
-void App::showDownload() {}
+void App::showDownload() {
+    if (m_download) {
+        if (!m_download->checking()) {
+            m_download->raise();
+            m_download->activateWindow();
+        }
+        return;
+    }
+    m_download = new WindowDownload(m_state, *m_desktop, *m_internet, m_window1.get());
+    m_download->check(); // the window shows with the answer
+    if (m_download) {
+        m_download->show();
+        m_download->raise();
+        m_download->activateWindow();
+    }
+}
 
 void App::quit() {
     QCoreApplication::exit(0);

@@ -11,6 +11,8 @@
 namespace nodalux {
 
 class Desktop;
+class Internet;
+class WindowDownload;
 class Window1;
 class WindowPreferences;
 class WindowAngchoice;
@@ -24,8 +26,9 @@ class App : public QObject {
     Q_OBJECT
 
 public:
-    // Dialogs, clock and messages come from desktop, or from the real desktop when null.
-    explicit App(Desktop* desktop = nullptr);
+    // Dialogs, clock, folders and messages come from desktop, the network from internet;
+    // the real ones where null.
+    explicit App(Desktop* desktop = nullptr, Internet* internet = nullptr);
     ~App() override;
 
     PlotState& state() { return m_state; }
@@ -47,6 +50,7 @@ public:
     WindowAngchoice* angchoice() const;
     WindowIntro* intro() const;
     WindowPreferences* preferences() const;
+    WindowDownload* download() const;
 
     // The plot window's title selects the plot.
     void setPlotTitle(const QString& title);
@@ -73,8 +77,11 @@ private:
     QPointer<WindowAngchoice> m_angchoice;
     QPointer<WindowIntro> m_intro;
     QPointer<WindowPreferences> m_preferences;
+    QPointer<WindowDownload> m_download;
     std::unique_ptr<Desktop> m_ownDesktop;
     Desktop* m_desktop;
+    std::unique_ptr<Internet> m_ownInternet;
+    Internet* m_internet;
     bool m_plotWindowShown = false;
 };
 

@@ -51,6 +51,13 @@ public:
     }
     QDateTime now() override { return moment; }
     void showProblem(const QString&, const QString& text) override { problems << text; }
+    QString desktopFolder() override { return desktop; }
+    void openFile(const QString& path) override { opened << path; }
+    bool darkMode() override { return dark; }
+
+    QString desktop;
+    QStringList opened;
+    bool dark = false;
 
     QString lastFileType;
     QString lastSuggestedName;

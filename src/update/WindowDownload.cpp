@@ -1,0 +1,265 @@
+#include "update/WindowDownload.h"
+
+#include "platform/Desktop.h"
+#include "platform/Internet.h"
+#include "update/UpdateCheck.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkReply>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryFile>
+
+namespace nodalux {
+namespace {
+
+template <typename Control>
+Control* place(Control* control, const char* name, const QRect& geometry) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    auto* label = place(new QLabel(text, parent), name, geometry);
+    label->setTextFormat(Qt::PlainText); // what the server sent is shown as text, never markup
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// The HTTP status of a reply, or 0 when none arrived.
+int httpStatus(const QNetworkReply* reply) {
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+} // namespace
+
+WindowDownload::WindowDownload(PlotState& s, Desktop& desktop, Internet& internet,
+                               QWidget* plotWindow)
+    : QWidget(plotWindow,
+              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_state(s), m_desktop(desktop), m_internet(internet) {
+    setObjectName(QStringLiteral("WindowDownload"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Update"));
+    setFixedSize(370, 200);
+
+    QLabel* heading = plainLabel(this, "StaticText3", QStringLiteral("Nodalux"), {17, 13, 100, 20});
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    QLabel* credit = plainLabel(this, "Label1", QStringLiteral("Wave functions\nof H-like atoms"),
+                                {280, 4, 88, 38});
+    QFont small = credit->font();
+    small.setPixelSize(12);
+    credit->setFont(small);
+    m_message = plainLabel(this, "StaticText1", QStringLiteral("You are running version"),
+                           {17, 43, 341, 75});
+    m_message->setWordWrap(true);
+    m_close =
+        place(new QPushButton(QStringLiteral("Close"), this), "PushButton1", {192, 119, 80, 30});
+    m_download =
+        place(new QPushButton(QStringLiteral("Download"), this), "PushButton2", {278, 119, 80, 30});
+    m_download->setVisible(false);
+    m_downloadNote = plainLabel(
+        this, "StaticText2",
+        QStringLiteral("Downloading to desktop...\nThis window will close when finished."),
+        {18, 124, 248, 35});
+    m_downloadNote->setVisible(false);
+    m_progress = place(new QProgressBar(this), "ProgressBar1", {18, 155, 335, 20});
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_progress->setVisible(false);
+    m_link = place(new QLineEdit(QString::fromStdString(s.websource), this), "EditField1",
+                   {14, 173, 342, 22});
+    m_link->setFrame(false);
+
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_download, &QPushButton::clicked, this, &WindowDownload::download);
+
+    move(plotWindow ? plotWindow->geometry().x() + static_cast<int>(s.bord) : x(), y());
+}
+
+bool WindowDownload::downloading() const {
+    return m_reply != nullptr;
+}
+
+WindowDownload::~WindowDownload() {
+    stopDownload();
+}
+
+void WindowDownload::check() {
+    if (!m_internet.isConnected()) {
+        const UpdateResult result = noConnection(m_state);
+        showResult(result.message, result.newer);
+        return;
+    }
+    m_checking = true;
+    const QUrl url(QString::fromStdString(m_state.websource) +
+                   QStringLiteral("nodalux_version.txt"));
+    QNetworkReply* reply = m_internet.get(url, m_internet.versionTimeout);
+    reply->setReadBufferSize(maxVersionBytes + 1);
+    bool tooLong = false;
+    QEventLoop wait;
+    connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
+        if (received > maxVersionBytes || total > maxVersionBytes) {
+            tooLong = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    if (!reply->isFinished()) {
+        // Repaints go on; clicks and keys wait until the answer is in.
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    m_checking = false;
+
+    UpdateResult result;
+    const int status = httpStatus(reply);
+    if (tooLong) {
+        result = linkProblem(m_state);
+    } else if (status == 0) {
+        result = checkFailed(m_state, reply->errorString());
+    } else {
+        const QByteArray body = reply->read(maxVersionBytes + 1);
+        if (status < 200 || status > 299) {
+            result =
+                body.contains('<')
+                    ? linkProblem(m_state)
+                    : checkFailed(m_state, QStringLiteral("the server answered %1").arg(status));
+        } else {
+            result = compareVersion(QString::fromUtf8(body), m_state, m_desktop.darkMode());
+        }
+    }
+    reply->deleteLater();
+    showResult(result.message, result.newer);
+}
+
+void WindowDownload::showResult(const QString& message, bool newer) {
+    m_message->setText(message);
+    if (newer) {
+        m_close->setText(QStringLiteral("Later"));
+        m_download->setVisible(true);
+        m_download->setFocus();
+    }
+}
+
+void WindowDownload::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        m_download->isVisible()) {
+        m_download->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void WindowDownload::download() {
+    if (m_reply) {
+        return; // one download at a time
+    }
+    const QString folder = m_desktop.desktopFolder();
+    const QString name = QString::fromStdString(m_state.appname);
+    m_partial = std::make_unique<QTemporaryFile>(QDir(folder).filePath(name + ".XXXXXX.part"));
+    if (!m_partial->open()) {
+        downloadFailed(
+            QStringLiteral("%1 cannot be written: %2").arg(folder, m_partial->errorString()));
+        return;
+    }
+    m_downloadNote->setVisible(true);
+    m_progress->setVisible(true);
+    m_progress->setValue(0);
+
+    const QUrl url(QString::fromStdString(m_state.websource) + name + QStringLiteral(".zip"));
+    m_reply = m_internet.get(url, m_internet.downloadTimeout);
+    connect(m_reply, &QNetworkReply::readyRead, this, [this] {
+        const QByteArray received = m_reply->readAll();
+        if (m_partial->write(received) != received.size()) {
+            downloadFailed(
+                QStringLiteral("the file cannot be written: %1").arg(m_partial->errorString()));
+        }
+    });
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (total > 0) {
+            m_progress->setMaximum(static_cast<int>(std::min<qint64>(total, INT_MAX)));
+        }
+        m_progress->setValue(static_cast<int>(std::min<qint64>(received, INT_MAX)));
+    });
+    connect(m_reply, &QNetworkReply::finished, this, &WindowDownload::downloadFinished);
+}
+
+void WindowDownload::downloadFinished() {
+    if (!m_reply) {
+        return;
+    }
+    const int status = httpStatus(m_reply);
+    const qint64 announced =
+        m_reply->header(QNetworkRequest::ContentLengthHeader).isValid()
+            ? m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()
+            : -1;
+    if (m_reply->error() != QNetworkReply::NoError) {
+        downloadFailed(m_reply->errorString());
+        return;
+    }
+    if (status < 200 || status > 299) {
+        downloadFailed(QStringLiteral("the server answered %1").arg(status));
+        return;
+    }
+    m_partial->write(m_reply->readAll());
+    if (!m_partial->flush() || (announced >= 0 && m_partial->size() != announced)) {
+        downloadFailed(QStringLiteral("the archive arrived incomplete"));
+        return;
+    }
+    // Into place under a free name, never over a file already there.
+    const QDir folder(m_desktop.desktopFolder());
+    m_partial->close();
+    QString target;
+    bool moved = false;
+    for (int attempt = 0; attempt < 3 && !moved; ++attempt) {
+        target = folder.filePath(
+            freeArchiveName(QString::fromStdString(m_state.appname),
+                            [&](const QString& name) { return folder.exists(name); }));
+        moved = m_partial->rename(target); // refuses to replace an existing file
+    }
+    if (!moved) {
+        downloadFailed(QStringLiteral("%1 cannot be written").arg(target));
+        return;
+    }
+    m_partial->setAutoRemove(false);
+    m_partial.reset();
+    m_reply->deleteLater();
+    m_reply = nullptr;
+    m_desktop.openFile(target);
+    close();
+}
+
+void WindowDownload::downloadFailed(const QString& reason) {
+    stopDownload();
+    m_downloadNote->setVisible(false);
+    m_progress->setVisible(false);
+    m_message->setText(QStringLiteral("The download failed: %1.").arg(reason) +
+                       QString::fromStdString(m_state.CR) +
+                       QStringLiteral("Nothing was saved. Please use a browser to access link."));
+}
+
+void WindowDownload::stopDownload() {
+    if (m_reply) {
+        QNetworkReply* reply = m_reply;
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    m_partial.reset(); // removes the partial file
+}
+
+void WindowDownload::closeEvent(QCloseEvent* event) {
+    stopDownload();
+    QWidget::closeEvent(event);
+}
+
+} // namespace nodalux
