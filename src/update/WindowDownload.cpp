@@ -49,11 +49,11 @@ WindowDownload::WindowDownload(PlotState& s, Desktop& desktop, Internet& interne
     setWindowTitle(QStringLiteral("Update"));
     setFixedSize(370, 200);
 
-    QLabel* heading = plainLabel(this, "StaticText3", QStringLiteral("Nodalux"), {17, 13, 100, 20});
+    QLabel* heading = plainLabel(this, "StaticText3", QStringLiteral("Update check"), {17, 13, 100, 20});
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    QLabel* credit = plainLabel(this, "Label1", QStringLiteral("Wave functions\nof H-like atoms"),
+    QLabel* credit = plainLabel(this, "Label1", QStringLiteral("Nodalux\nby its authors"),
                                 {280, 4, 88, 38});
     QFont small = credit->font();
     small.setPixelSize(12);
