@@ -1,11 +1,13 @@
 // Draws the program's logo, the d x2-y2 orbital's four lobes as the angular plot draws them,
-// at the given sizes: make_logo FOLDER SIZE... writes FOLDER/logoSIZE.png.
+// at the given sizes: make_logo FOLDER SIZE... writes FOLDER/logoSIZE.png, on a transparent
+// background.
 #include "app/PlotState.h"
 #include "platform/Picture.h"
 #include "plot/Polar.h"
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,10 +40,25 @@ int main(int argc, char* argv[]) {
         }
         picture->graphics().SetPenSize(std::max(1.0, size / 40.0));
         phi(s, picture->graphics(), 1.5707964f);
+        // Drawn on white: take the white out again, so that a pixel partly covered by a
+        // red or blue lobe becomes that colour, partly transparent.
+        QImage logo = picture->image().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < logo.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(logo.scanLine(y));
+            for (int x = 0; x < logo.width(); ++x) {
+                const QRgb p = line[x];
+                const int lightest = std::min({qRed(p), qGreen(p), qBlue(p)});
+                const int alpha = 255 - lightest;
+                const auto unblend = [&](int channel) {
+                    return alpha == 0 ? 0 : std::clamp((channel - lightest) * 255 / alpha, 0, 255);
+                };
+                line[x] = qRgba(unblend(qRed(p)), unblend(qGreen(p)), unblend(qBlue(p)), alpha);
+            }
+        }
         const QString path =
             QStringLiteral("%1/logo%2.png").arg(QString::fromLocal8Bit(argv[1])).arg(size);
-        if (!picture->save(path, error)) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
+        if (!logo.save(path, "png")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
     }
