@@ -92,6 +92,11 @@ float RadialFunction::operator()(float r) const {
     return static_cast<float>(constants[i] * polynomial(terms[i], dd) * static_cast<double>(F));
 }
 
+double radialPolynomial(std::int64_t n, std::int64_t l, double d) {
+    const auto index = radialOrbitalIndex(n, l);
+    return index ? polynomial(terms[static_cast<std::size_t>(*index)], d) : 0.0;
+}
+
 float radial(std::int64_t n, std::int64_t l, float Z, float r) {
     return RadialFunction(n, l, Z)(r);
 }

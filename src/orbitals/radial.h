@@ -9,6 +9,10 @@ namespace nodalux {
 // near the nucleus. Returns 0 for an (n, l) that is not one of 1s to 6h.
 float radial(std::int64_t n, std::int64_t l, float Z, float r);
 
+// The polynomial P(d) of orbital (n, l), in the scaled distance d = Z r, whose zeros are
+// the orbital's radial nodes; 0 for an (n, l) that is not one of 1s to 6h.
+double radialPolynomial(std::int64_t n, std::int64_t l, double d);
+
 // radial for one orbital and charge at many distances: the same values, with what depends
 // on the charge alone worked out once.
 class RadialFunction {
