@@ -28,6 +28,7 @@ struct PlotState {
     Single maxx = 0.0f;                                        // largest r plotted, in Bohr radii
     bool rfsquare = false;                                     // plot R^2 r^2 rather than R
     bool plusminus = false;                                    // r axis from -maxx to +maxx
+    bool landmarks = false; // an addition: mark nodes and radii of the radial curves
 
     // Angular plot selection.
     Integer angorbital = 0; // 0 to 15

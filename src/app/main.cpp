@@ -1,11 +1,15 @@
 #include "windows/App.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nodalux"));
     QApplication::setApplicationVersion(QStringLiteral("1.75"));
+    // Ties the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Nodalux"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/nodalux/logo128.png")));
     // The choosers are tool windows: the program ends with the plot window, not before.
     QApplication::setQuitOnLastWindowClosed(false);
 

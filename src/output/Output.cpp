@@ -56,6 +56,7 @@ QString timeStamp(const QDateTime& moment) {
 void saveplot(PlotState& s, Desktop& desktop, PlotView& view) {
     const QDateTime moment = desktop.now();
     std::unique_ptr<Picture> picture;
+    QString error;
     {
         // The screen's geometry comes back as soon as the picture is drawn, so that the
         // window repaints as it should behind the save dialog.
@@ -65,26 +66,26 @@ void saveplot(PlotState& s, Desktop& desktop, PlotView& view) {
         const double factor = s.pf;
         outputGeometry(s, toInteger(window.width() * factor), toInteger(window.height() * factor),
                        false);
-        QString error;
         picture = Picture::create(s.canvaswidth, s.canvasheight, error);
-        if (!picture) {
-            desktop.showProblem(QStringLiteral("Save Plot"), error);
-            return;
+        if (picture) {
+            Graphics& g = picture->graphics();
+            display(s, g, view.plotTitle());
+            if (s.istamp == 1) {
+                const std::string stamp = timeStamp(moment).toStdString();
+                g.SetDrawingColor(plotInk);
+                g.DrawText(stamp, static_cast<double>(s.w0) - g.TextWidth(stamp),
+                           yh(s, 1) + 2.0 * static_cast<double>(s.bord) - g.TextHeight() / 2);
+            }
         }
-        Graphics& g = picture->graphics();
-        display(s, g, view.plotTitle());
-        if (s.istamp == 1) {
-            const std::string stamp = timeStamp(moment).toStdString();
-            g.SetDrawingColor(plotInk);
-            g.DrawText(stamp, static_cast<double>(s.w0) - g.TextWidth(stamp),
-                       yh(s, 1) + 2.0 * static_cast<double>(s.bord) - g.TextHeight() / 2);
-        }
+    }
+    if (!picture) {
+        desktop.showProblem(QStringLiteral("Save Plot"), error);
+        return;
     }
     const auto file = desktop.chooseSaveFile(QStringLiteral("image/png"), QStringLiteral(".png"));
     if (!file) {
         return;
     }
-    QString error;
     if (!picture->save(*file, error)) {
         desktop.showProblem(QStringLiteral("Save Plot"),
                             QStringLiteral("The plot was not saved.\n%1").arg(error));

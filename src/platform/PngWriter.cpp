@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -35,6 +36,9 @@ bool writeChunk(QIODevice& out, const char* type, const unsigned char* data, std
 
 // One band of rows, filtered and compressed as raw deflate data that the next band can
 // follow: ended by a flush to a byte boundary, or finished if it is the last band.
+struct Band;
+void compressRows(const QImage& image, Band& band);
+
 struct Band {
     int first = 0;
     int last = 0; // one past
@@ -45,7 +49,15 @@ struct Band {
     bool ok = false;
 };
 
-void compressBand(const QImage& image, Band& band) {
+void compressBand(const QImage& image, Band& band) noexcept {
+    try {
+        compressRows(image, band);
+    } catch (...) {
+        band.ok = false; // out of memory: the save reports it
+    }
+}
+
+void compressRows(const QImage& image, Band& band) {
     z_stream stream{};
     if (deflateInit2(&stream, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         return;
@@ -107,10 +119,18 @@ bool writePng(const QImage& image, QIODevice& out, QString& error) {
         parts[std::size_t(i)].final = i + 1 == bands;
     }
     std::vector<std::thread> workers;
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        workers.emplace_back(compressBand, std::cref(image), std::ref(parts[i]));
+    std::size_t started = 1;
+    try {
+        for (; started < parts.size(); ++started) {
+            workers.emplace_back(compressBand, std::cref(image), std::ref(parts[started]));
+        }
+    } catch (const std::system_error&) {
+        // No more threads to be had: the bands left are compressed here.
     }
     compressBand(image, parts[0]);
+    for (std::size_t i = started; i < parts.size(); ++i) {
+        compressBand(image, parts[i]);
+    }
     for (auto& worker : workers) {
         worker.join();
     }

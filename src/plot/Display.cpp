@@ -5,10 +5,12 @@
 #include "plot/Axes.h"
 #include "plot/Captions.h"
 #include "plot/Geometry.h"
+#include "plot/LandmarkMarks.h"
 #include "plot/Polar.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace nodalux {
@@ -17,8 +19,8 @@ namespace {
 // The number value of a Z* entry, or 0 when it cannot be drawn (not a positive number,
 // or too large for a single-precision value).
 Single chargeOf(const std::string& entry) {
-    const auto Z = static_cast<Single>(textToNumber(entry));
-    return std::isfinite(Z) && Z > 0 ? Z : 0.0f;
+    const double Z = textToNumber(entry);
+    return Z > 0 && Z <= std::numeric_limits<Single>::max() ? static_cast<Single>(Z) : 0.0f;
 }
 
 // The plotted value at sample m: R at r = m / res, or R^2 r^2.
@@ -94,13 +96,14 @@ void radialPlot(PlotState& s, Graphics& g, Single maxx) {
     s.miny = static_cast<Single>(miny);
 
     // Drawing pass; with no value range there is no curve to place.
+    std::vector<DrawnCurve> drawn;
     const Single span = s.maxy - s.miny;
+    const double range = maxx;
     if (std::isfinite(span) && span > 0) {
         const auto Y = [&](Single u) {
             const double fraction = static_cast<double>(u - s.miny) / static_cast<double>(span);
             return yh(s, static_cast<Single>(1 - fraction));
         };
-        const double range = maxx;
         const double basePen = static_cast<double>(s.linethickness) * static_cast<double>(s.pf);
         for (std::size_t j = 0; j < entries; ++j) {
             g.SetPenSize(basePen + static_cast<double>(j));
@@ -109,6 +112,7 @@ void radialPlot(PlotState& s, Graphics& g, Single maxx) {
                 continue;
             }
             for (std::size_t k = 1; k <= norbit; ++k) {
+                drawn.push_back({k, Z, s.z[j]});
                 g.SetDrawingColor(s.kolor[k % 10]);
                 if (!s.plusminus) {
                     Single px = 0;
@@ -140,9 +144,22 @@ void radialPlot(PlotState& s, Graphics& g, Single maxx) {
                 }
             }
         }
+
+        if (s.landmarks) {
+            const RadialMapping map{
+                [&](double r) {
+                    const double fraction = s.plusminus ? r / range / 2 + 0.5 : r / range;
+                    return static_cast<double>(xw(s, static_cast<Single>(fraction)));
+                },
+                [&](Single u) { return static_cast<double>(Y(u)); }};
+            drawLandmarkMarks(s, g, drawn, map);
+        }
     }
 
     axes(s, g, "r/a", s.rfsquare ? "Probability per radial distance" : "Radial function");
+    if (s.landmarks) {
+        drawLandmarkList(s, g, drawn);
+    }
 }
 
 struct View {

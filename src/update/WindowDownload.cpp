@@ -49,12 +49,13 @@ WindowDownload::WindowDownload(PlotState& s, Desktop& desktop, Internet& interne
     setWindowTitle(QStringLiteral("Update"));
     setFixedSize(370, 200);
 
-    QLabel* heading = plainLabel(this, "StaticText3", QStringLiteral("Update check"), {17, 13, 100, 20});
+    QLabel* heading =
+        plainLabel(this, "StaticText3", QStringLiteral("Update check"), {17, 13, 100, 20});
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    QLabel* credit = plainLabel(this, "Label1", QStringLiteral("Nodalux\nby its authors"),
-                                {280, 4, 88, 38});
+    QLabel* credit =
+        plainLabel(this, "Label1", QStringLiteral("Nodalux\nby its authors"), {280, 4, 88, 38});
     QFont small = credit->font();
     small.setPixelSize(12);
     credit->setFont(small);
@@ -150,10 +151,16 @@ void WindowDownload::showResult(const QString& message, bool newer) {
 }
 
 void WindowDownload::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        m_download->isVisible()) {
-        m_download->click();
-        return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter presses the button that has the focus, and otherwise "Download" if shown.
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+            focused->click();
+            return;
+        }
+        if (m_download->isVisible()) {
+            m_download->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

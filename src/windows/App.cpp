@@ -1,8 +1,10 @@
 #include "windows/App.h"
 
+#include "orbitals/RadialOrbitals.h"
 #include "output/Output.h"
 #include "platform/Desktop.h"
 #include "platform/Internet.h"
+#include "plot/Display.h"
 #include "plot/Geometry.h"
 #include "update/WindowDownload.h"
 #include "windows/AboutText.h"
@@ -11,6 +13,7 @@
 #include "windows/WindowIntro.h"
 #include "windows/WindowPreferences.h"
 #include "windows/WindowRadchoice.h"
+#include "windows/WindowSlater.h"
 
 #include <QCoreApplication>
 
@@ -23,7 +26,8 @@ namespace {
 
 // Shows the window, making it first if it is not open, and brings it to the front.
 template <typename Window> void showWindow(QPointer<Window>& window, App& app) {
-    if (!window) {
+    // A window being closed is deleted a moment later: make a fresh one already.
+    if (!window || window->isHidden()) {
         window = new Window(app);
     }
     window->show();
@@ -67,6 +71,10 @@ WindowPreferences* App::preferences() const {
     return m_preferences;
 }
 
+WindowSlater* App::slaterWindow() const {
+    return m_slater;
+}
+
 WindowDownload* App::download() const {
     return m_download;
 }
@@ -83,7 +91,7 @@ void App::opening() {
 void App::about() {
     m_state.version = programVersion;
     m_state.websource = NODALUX_WEBSOURCE;
-    if (!m_intro) {
+    if (!m_intro || m_intro->isHidden()) {
         m_intro = new WindowIntro(*this);
     }
     m_intro->setAboutText(QString::fromStdString(aboutText(m_state)));
@@ -111,6 +119,7 @@ void App::refreshPlot() {
 
 void App::showPlotWindow() {
     m_plotWindowShown = true;
+    m_window1->setWindowState(m_window1->windowState() & ~Qt::WindowMinimized);
     m_window1->show();
     m_window1->raise();
 }
@@ -129,6 +138,28 @@ void App::saveplot() {
 
 void App::showPreferences() {
     showWindow(m_preferences, *this);
+}
+
+void App::showSlater() {
+    showWindow(m_slater, *this);
+}
+
+void App::addCharge(const QString& charge, int n, int l) {
+    setPlotTitle(QString::fromUtf8(radialTitle.data(), static_cast<qsizetype>(radialTitle.size())));
+    showPlotWindow();
+    showRadchoice();
+    m_radchoice->appendCharge(charge);
+    if (const auto index = radialOrbitalIndex(n, l)) {
+        m_radchoice->tick(static_cast<int>(*index));
+    }
+    if (m_slater) {
+        m_slater->raise();
+    }
+}
+
+void App::setLandmarks(bool shown) {
+    m_state.landmarks = shown;
+    refreshPlot();
 }
 
 void App::showDownload() {

@@ -15,6 +15,7 @@ class Internet;
 class WindowDownload;
 class Window1;
 class WindowPreferences;
+class WindowSlater;
 class WindowAngchoice;
 class WindowIntro;
 class WindowRadchoice;
@@ -51,6 +52,7 @@ public:
     WindowIntro* intro() const;
     WindowPreferences* preferences() const;
     WindowDownload* download() const;
+    WindowSlater* slaterWindow() const;
 
     // The plot window's title selects the plot.
     void setPlotTitle(const QString& title);
@@ -66,6 +68,12 @@ public:
     void saveplot();
     void showPreferences();
     void showDownload();
+    void showSlater();
+    // Adds a Z* to the radial chooser's field and ticks orbital (n, l), showing the radial
+    // plot; the plot follows through the chooser's own handlers.
+    void addCharge(const QString& charge, int n, int l);
+    // Marks the radial curves' nodes and radii, or not.
+    void setLandmarks(bool shown);
 
     // Ends the program with exit code 0.
     void quit();
@@ -78,6 +86,7 @@ private:
     QPointer<WindowIntro> m_intro;
     QPointer<WindowPreferences> m_preferences;
     QPointer<WindowDownload> m_download;
+    QPointer<WindowSlater> m_slater;
     std::unique_ptr<Desktop> m_ownDesktop;
     Desktop* m_desktop;
     std::unique_ptr<Internet> m_ownInternet;

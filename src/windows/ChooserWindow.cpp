@@ -80,7 +80,9 @@ Color ChooserWindow::textColour() {
 
 void ChooserWindow::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_defaultButton) {
-        m_defaultButton->click();
+        // Enter presses the button that has the focus, and otherwise the default one.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        (focused ? focused : m_defaultButton)->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -50,6 +50,22 @@ void buildFileMenu(QMenuBar& bar, App& app) {
         QObject::connect(action, &QAction::triggered, menu, item.action);
     }
     menu->actions().last()->setMenuRole(QAction::QuitRole);
+
+    // Additions of this program's own, after the File menu.
+    QMenu* tools = bar.addMenu(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("ToolsMenu"));
+    QAction* slater = tools->addAction(QStringLiteral("Z* from Slater's Rules..."));
+    slater->setObjectName(QStringLiteral("ToolsSlater"));
+    slater->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+    slater->setShortcutContext(Qt::ApplicationShortcut);
+    QObject::connect(slater, &QAction::triggered, tools, [&app] { app.showSlater(); });
+    QAction* landmarks = tools->addAction(QStringLiteral("Radial Landmarks"));
+    landmarks->setObjectName(QStringLiteral("ToolsLandmarks"));
+    landmarks->setCheckable(true);
+    landmarks->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+    landmarks->setShortcutContext(Qt::ApplicationShortcut);
+    QObject::connect(landmarks, &QAction::toggled, tools,
+                     [&app](bool shown) { app.setLandmarks(shown); });
 }
 
 } // namespace nodalux

@@ -4,6 +4,7 @@
 #include "platform/Conversions.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace nodalux {
 namespace {
@@ -55,7 +56,9 @@ bool processRadial(PlotState& s, const std::string& chargesText, const std::stri
     }
     s.zstore = chargesText;
     if (!radiusText.empty()) {
-        s.maxx = static_cast<Single>(textToNumber(radiusText));
+        // Beyond the range of a single it is the largest single, not infinity.
+        constexpr double largest = std::numeric_limits<Single>::max();
+        s.maxx = static_cast<Single>(std::clamp(textToNumber(radiusText), -largest, largest));
     }
     return firstChargePositive(s);
 }

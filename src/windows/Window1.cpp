@@ -7,9 +7,11 @@
 #include "windows/FileMenu.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -46,6 +48,10 @@ Window1::Window1(App& app) : m_app(app), m_canvas(new QWidget(this)) {
     setMaximumSize(32000, 32000);
     resize(800, 600 + menuHeight);
     layout()->activate();
+    // A known place from the start: the tool windows stand beside it from their first opening.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
 }
 
 QSize Window1::plotSize() const {

@@ -80,7 +80,8 @@ WindowIntro::WindowIntro(App& app)
     connect(quit, &QPushButton::clicked, this, [this] { m_app.quit(); });
 
     const QRect plot = m_app.window1().geometry();
-    move(static_cast<int>(introLeft(plot.x(), plot.width(), width(), m_app.state().bord)), y());
+    move(static_cast<int>(introLeft(plot.x(), plot.width(), width(), m_app.state().bord)),
+         plot.y());
     m_radial->setFocus();
 }
 
@@ -114,7 +115,9 @@ void WindowIntro::changeEvent(QEvent* event) {
 
 void WindowIntro::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        m_radial->click();
+        // Enter presses the button that has the focus, and otherwise "Radial".
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        (focused ? focused : m_radial)->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -118,6 +118,17 @@ WindowRadchoice::WindowRadchoice(App& app)
     m_plusMinus->setChecked(s.plusminus);
 }
 
+void WindowRadchoice::appendCharge(const QString& charge) {
+    const QString text = m_charges->text();
+    m_charges->setText(text.isEmpty() ? charge : text + QLatin1Char(',') + charge);
+}
+
+void WindowRadchoice::tick(int i) {
+    if (i >= 0 && i < static_cast<int>(m_orbitals.size())) {
+        m_orbitals[static_cast<std::size_t>(i)]->setChecked(true);
+    }
+}
+
 void WindowRadchoice::chargesChanged(const QString& text) {
     if (takeCharges(m_app.state(), text.toStdString())) {
         process();

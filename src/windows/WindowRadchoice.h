@@ -18,6 +18,11 @@ class WindowRadchoice : public ChooserWindow {
 public:
     explicit WindowRadchoice(App& app);
 
+    // Adds charge at the end of the Z* field, after a comma.
+    void appendCharge(const QString& charge);
+    // Ticks orbital i (0 to 20).
+    void tick(int i);
+
 protected:
     void process() override;
     void paintEvent(QPaintEvent* event) override;

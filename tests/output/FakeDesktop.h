@@ -50,7 +50,13 @@ public:
         return acceptPrinter;
     }
     QDateTime now() override { return moment; }
-    void showProblem(const QString&, const QString& text) override { problems << text; }
+    void showProblem(const QString&, const QString& text) override {
+        if (onProblem) {
+            onProblem();
+        }
+        problems << text;
+    }
+    std::function<void()> onProblem;
     QString desktopFolder() override { return desktop; }
     void openFile(const QString& path) override { opened << path; }
     bool darkMode() override { return dark; }

@@ -174,7 +174,11 @@ void TestSaving::pictureTooLargeIsReported() {
     view.size = QSize(8000, 6000);
     PlotState s = plotOf1s(view.size);
     s.ipf = 5;
+    // The message shows over a window that repaints at its own scale.
+    Single pfAtMessage = 0;
+    desktop.onProblem = [&] { pfAtMessage = s.pf; };
     saveplot(s, desktop, view);
+    QCOMPARE(pfAtMessage, 1.0f);
     QCOMPARE(desktop.problems.size(), 1);
     QVERIFY2(desktop.problems[0].contains("40000"), qPrintable(desktop.problems[0]));
     QVERIFY(!QFile::exists(*desktop.saveFile));

@@ -2,6 +2,7 @@
 //   render_plot out.png [key=value ...]
 // keys: plot=radial|angular  orbitals=1s,2s,3d  z=1,2  maxx=25  square=1|0  pm=0|1
 //       angorbital=0..15  angview=0..4  asquare=1|0  size=800x600  thickness=2
+//       landmarks=0|1
 #include "app/PlotState.h"
 #include "orbitals/RadialOrbitals.h"
 #include "platform/Conversions.h"
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
     s.angorbital = toInteger(number("angorbital", 0));
     s.angview = toInteger(number("angview", 0));
     s.afsquare = number("asquare", 1) != 0;
+    s.landmarks = number("landmarks", 0) != 0;
     s.linethickness = toInteger(number("thickness", 2));
     for (const auto& wanted : split(options["orbitals"], ',')) {
         for (const auto& orbital : radialOrbitals) {

@@ -129,7 +129,9 @@ void TestWindowRules::radiusField_data() {
     QTest::newRow("ten") << "10" << 10.0f;
     QTest::newRow("on the way to 0.5") << "0" << 0.0f;
     QTest::newRow("not a number") << "abc" << 0.0f;
-    QTest::newRow("too large for a single") << "1e39" << std::numeric_limits<float>::infinity();
+    // Beyond a single's range: the largest single, which reads back as itself.
+    QTest::newRow("too large for a single") << "1e39" << std::numeric_limits<float>::max();
+    QTest::newRow("too large for a double") << "1e400" << std::numeric_limits<float>::max();
 }
 
 void TestWindowRules::radiusField() {

@@ -4,6 +4,7 @@
 #include "windows/WindowIntro.h"
 #include "windows/WindowPreferences.h"
 #include "windows/WindowRadchoice.h"
+#include "windows/WindowSlater.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,6 +31,14 @@ template <typename T> T* control(QWidget* window, const char* name, int index = 
         }
     }
     qFatal("no control %s(%d)", name, index);
+}
+
+QAction* window1Actions(QWidget& window, const char* name) {
+    auto* action = window.findChild<QAction*>(QString::fromLatin1(name));
+    if (!action) {
+        qFatal("no action %s", name);
+    }
+    return action;
 }
 
 // Lets deferred deletes and repaints happen.
@@ -88,6 +97,10 @@ private slots:
     void radialChooserRestoresItselfWhenReopened();
     void angularChooserRestoresItselfWhenReopened();
     void switchButtonsBetweenChoosers();
+    void enterPressesTheFocusedButton();
+    void reopeningRightAfterClosing();
+    void slaterChargeGoesOntoThePlot();
+    void landmarksItemMarksTheCurves();
     void menuItemsAndShortcuts();
     void preferencesOpeningFollowsTheWindow_data();
     void preferencesOpeningFollowsTheWindow();
@@ -308,6 +321,79 @@ void TestWindows::switchButtonsBetweenChoosers() {
     QVERIFY(!m_app->angchoice());
     QVERIFY(m_app->radchoice() && m_app->radchoice()->isVisible());
     QCOMPARE(m_app->window1().windowTitle(), QStringLiteral("Radial Function"));
+}
+
+void TestWindows::enterPressesTheFocusedButton() {
+    WindowRadchoice* chooser = openRadial();
+    // On the Angular button, Enter switches to the angular chooser, not Close.
+    auto* angular = control<QAbstractButton>(chooser, "PushButton5");
+    angular->setFocus();
+    QTest::keyClick(chooser, Qt::Key_Return);
+    settle();
+    QVERIFY(m_app->angchoice());
+    QCOMPARE(m_app->window1().windowTitle(), QStringLiteral("Angular Function"));
+    // In a field, Enter answers the default button, Close.
+    WindowAngchoice* angularChooser = m_app->angchoice();
+    angularChooser->setFocus();
+    QTest::keyClick(angularChooser, Qt::Key_Return);
+    settle();
+    QVERIFY(!m_app->angchoice());
+}
+
+void TestWindows::reopeningRightAfterClosing() {
+    WindowRadchoice* chooser = openRadial();
+    chooser->close(); // deleted only when the event loop runs again
+    m_app->showRadchoice();
+    settle();
+    QVERIFY(m_app->radchoice() && m_app->radchoice()->isVisible());
+}
+
+void TestWindows::slaterChargeGoesOntoThePlot() {
+    m_app->showPlotWindow();
+    window1Actions(m_app->window1(), "ToolsSlater")->trigger();
+    settle();
+    WindowSlater* slater = m_app->slaterWindow();
+    QVERIFY(slater && slater->isVisible());
+    // Typing the symbol finds potassium, and its outermost orbital is offered first.
+    QTest::keyClicks(control<QLineEdit>(slater, "ElementSearch"), "K");
+    QCOMPARE(control<QLabel>(slater, "Configuration")->text(), QStringLiteral("[Ar] 4s¹"));
+    QVERIFY(control<QLabel>(slater, "EffectiveCharge")->text().endsWith("= 2.20"));
+    QCOMPARE(control<QLabel>(slater, "Shielding")->text(),
+             QStringLiteral("8 × 0.85 + 10 × 1.00 = 16.80"));
+    control<QAbstractButton>(slater, "AddCharge")->click();
+    settle();
+    WindowRadchoice* chooser = m_app->radchoice();
+    QVERIFY(chooser);
+    QCOMPARE(control<QLineEdit>(chooser, "TextField3")->text(), QStringLiteral("1,2.2"));
+    QVERIFY(control<QCheckBox>(chooser, "CheckBox1", 3)->isChecked()); // 4s
+    QCOMPARE(m_app->window1().windowTitle(), QStringLiteral("Radial Function"));
+
+    // Potassium's empty 3d is offered too: one shielding term of 18 at 1.00.
+    slater->choose(19, 3, 2);
+    QVERIFY(control<QLabel>(slater, "EffectiveCharge")->text().endsWith("= 1.00"));
+    control<QAbstractButton>(slater, "AddCharge")->click();
+    QCOMPARE(control<QLineEdit>(chooser, "TextField3")->text(), QStringLiteral("1,2.2,1"));
+    QVERIFY(control<QCheckBox>(chooser, "CheckBox1", 11)->isChecked()); // 3d
+    QCOMPARE(m_app->state().norbit, Integer(2));
+    QCOMPARE(entries(m_app->state()), (QStringList{"1", "2.2", "1"}));
+}
+
+void TestWindows::landmarksItemMarksTheCurves() {
+    WindowRadchoice* chooser = openRadial();
+    QTest::mouseClick(control<QCheckBox>(chooser, "CheckBox1", 1), Qt::LeftButton); // 2s
+    settle();
+    QAction* landmarks = window1Actions(m_app->window1(), "ToolsLandmarks");
+    QVERIFY(landmarks->isCheckable() && !landmarks->isChecked());
+    const QImage without = m_app->window1().grab().toImage();
+    landmarks->trigger();
+    QVERIFY(m_app->state().landmarks);
+    settle();
+    const QImage with = m_app->window1().grab().toImage();
+    QVERIFY(with != without);
+    landmarks->trigger();
+    QVERIFY(!m_app->state().landmarks);
+    settle();
+    QCOMPARE(m_app->window1().grab().toImage(), without);
 }
 
 void TestWindows::menuItemsAndShortcuts() {

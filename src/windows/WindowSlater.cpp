@@ -1,0 +1,214 @@
+#include "windows/WindowSlater.h"
+
+#include "orbitals/RadialOrbitals.h"
+#include "orbitals/Slater.h"
+#include "windows/App.h"
+#include "windows/Window1.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nodalux {
+namespace {
+
+constexpr int elementRole = Qt::UserRole;
+constexpr int orbitalRole = Qt::UserRole;
+
+QLabel* resultLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// The subshells worth asking about: the occupied ones, then the empty ones that fill next
+// up to the end of the element's period (3d and 4p for potassium).
+std::vector<Subshell> orbitalsOf(int Z) {
+    std::vector<Subshell> orbitals = groundState(Z);
+    static constexpr std::array<int, 6> periodEnds{2, 10, 18, 36, 54, 86};
+    int end = 86;
+    for (const int gas : periodEnds) {
+        if (gas >= Z) {
+            end = gas;
+            break;
+        }
+    }
+    for (const Subshell& s : groundState(end)) {
+        const bool present = std::any_of(orbitals.begin(), orbitals.end(), [&](const Subshell& o) {
+            return o.n == s.n && o.l == s.l;
+        });
+        if (!present) {
+            orbitals.push_back({s.n, s.l, 0});
+        }
+    }
+    return orbitals;
+}
+
+} // namespace
+
+WindowSlater::WindowSlater(App& app)
+    : QWidget(&app.window1(),
+              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_app(app) {
+    setObjectName(QStringLiteral("WindowSlater"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Z* from Slater's Rules"));
+
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("ElementSearch"));
+    m_search->setPlaceholderText(QStringLiteral("Element: symbol or name"));
+    m_search->setClearButtonEnabled(true);
+    m_elements = new QListWidget(this);
+    m_elements->setObjectName(QStringLiteral("ElementList"));
+    for (const Element& element : elements) {
+        auto* item = new QListWidgetItem(
+            QStringLiteral("%1  %2  (%3)")
+                .arg(QString::fromLatin1(element.symbol.data(), qsizetype(element.symbol.size())),
+                     QString::fromLatin1(element.name.data(), qsizetype(element.name.size())))
+                .arg(element.Z),
+            m_elements);
+        item->setData(elementRole, element.Z);
+    }
+    m_orbitals = new QComboBox(this);
+    m_orbitals->setObjectName(QStringLiteral("OrbitalChoice"));
+    m_configuration = resultLabel(this, "Configuration");
+    m_grouping = resultLabel(this, "Grouping");
+    m_shielding = resultLabel(this, "Shielding");
+    m_charge = resultLabel(this, "EffectiveCharge");
+    QFont bold = m_charge->font();
+    bold.setBold(true);
+    m_charge->setFont(bold);
+    auto* add = new QPushButton(QStringLiteral("Add to Z*"), this);
+    add->setObjectName(QStringLiteral("AddCharge"));
+    add->setDefault(true);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("CloseSlater"));
+
+    auto* form = new QGridLayout;
+    form->addWidget(new QLabel(QStringLiteral("Orbital"), this), 0, 0);
+    form->addWidget(m_orbitals, 0, 1);
+    form->addWidget(new QLabel(QStringLiteral("Configuration"), this), 1, 0);
+    form->addWidget(m_configuration, 1, 1);
+    form->addWidget(new QLabel(QStringLiteral("Slater's groups"), this), 2, 0);
+    form->addWidget(m_grouping, 2, 1);
+    form->addWidget(new QLabel(QStringLiteral("Shielding S"), this), 3, 0);
+    form->addWidget(m_shielding, 3, 1);
+    form->addWidget(m_charge, 4, 0, 1, 2);
+    form->setColumnStretch(1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(add);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_search);
+    layout->addWidget(m_elements, 1);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    resize(420, 520);
+
+    connect(m_search, &QLineEdit::textChanged, this, &WindowSlater::filter);
+    connect(m_elements, &QListWidget::currentRowChanged, this, &WindowSlater::elementChosen);
+    connect(m_orbitals, &QComboBox::currentIndexChanged, this, &WindowSlater::orbitalChosen);
+    connect(add, &QPushButton::clicked, this, &WindowSlater::addCharge);
+    connect(m_search, &QLineEdit::returnPressed, this, &WindowSlater::addCharge);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    const QRect plot = m_app.window1().geometry();
+    move(plot.x() + 40, plot.y() + 40);
+    m_elements->setCurrentRow(0);
+}
+
+void WindowSlater::filter(const QString& text) {
+    const QString wanted = text.trimmed();
+    int first = -1;
+    for (int row = 0; row < m_elements->count(); ++row) {
+        const Element& element = elements[static_cast<std::size_t>(row)];
+        const QString symbol =
+            QString::fromLatin1(element.symbol.data(), qsizetype(element.symbol.size()));
+        const QString name =
+            QString::fromLatin1(element.name.data(), qsizetype(element.name.size()));
+        const bool shown = wanted.isEmpty() || symbol.compare(wanted, Qt::CaseInsensitive) == 0 ||
+                           name.startsWith(wanted, Qt::CaseInsensitive) ||
+                           QString::number(element.Z) == wanted;
+        m_elements->item(row)->setHidden(!shown);
+        if (shown && first < 0) {
+            first = row;
+        }
+    }
+    // An exact symbol wins over names that merely begin the same way (K, not Krypton).
+    for (int row = 0; row < m_elements->count(); ++row) {
+        if (QString::fromLatin1(elements[static_cast<std::size_t>(row)].symbol.data())
+                .compare(wanted, Qt::CaseInsensitive) == 0) {
+            first = row;
+        }
+    }
+    if (first >= 0) {
+        m_elements->setCurrentRow(first);
+    }
+}
+
+void WindowSlater::elementChosen() {
+    const QListWidgetItem* item = m_elements->currentItem();
+    if (!item) {
+        return;
+    }
+    const int Z = item->data(elementRole).toInt();
+    const QSignalBlocker quiet(m_orbitals);
+    m_orbitals->clear();
+    const std::vector<Subshell> configuration = groundState(Z);
+    for (const Subshell& s : orbitalsOf(Z)) {
+        QString text = QString::fromStdString(subshellText(s));
+        if (s.electrons == 0) {
+            text = QStringLiteral("%1%2 (empty)").arg(s.n).arg(QChar("spdfgh"[s.l]));
+        }
+        m_orbitals->addItem(text, QPoint(s.n, s.l));
+    }
+    // The outermost occupied orbital: the last to fill.
+    m_orbitals->setCurrentIndex(static_cast<int>(configuration.size()) - 1);
+    m_configuration->setText(QString::fromStdString(shortConfigurationText(Z)));
+    orbitalChosen();
+}
+
+void WindowSlater::orbitalChosen() {
+    const QListWidgetItem* item = m_elements->currentItem();
+    if (!item || m_orbitals->currentIndex() < 0) {
+        return;
+    }
+    const int Z = item->data(elementRole).toInt();
+    const QPoint orbital = m_orbitals->currentData(orbitalRole).toPoint();
+    const SlaterResult result = slater(Z, orbital.x(), orbital.y());
+    m_grouping->setText(QString::fromStdString(groupingText(result.groups)));
+    m_shielding->setText(QString::fromStdString(shieldingText(result)));
+    m_chargeText = QString::fromStdString(chargeText(result.effectiveCharge));
+    m_charge->setText(QStringLiteral("Z* = Z − S = %1 − %2 = %3")
+                          .arg(Z)
+                          .arg(result.shielding, 0, 'f', 2)
+                          .arg(result.effectiveCharge, 0, 'f', 2));
+}
+
+void WindowSlater::choose(int Z, int n, int l) {
+    m_search->clear();
+    m_elements->setCurrentRow(Z - 1);
+    for (int i = 0; i < m_orbitals->count(); ++i) {
+        if (m_orbitals->itemData(i, orbitalRole).toPoint() == QPoint(n, l)) {
+            m_orbitals->setCurrentIndex(i);
+        }
+    }
+}
+
+void WindowSlater::addCharge() {
+    if (m_chargeText.isEmpty() || m_orbitals->currentIndex() < 0) {
+        return;
+    }
+    const QPoint orbital = m_orbitals->currentData(orbitalRole).toPoint();
+    m_app.addCharge(m_chargeText, orbital.x(), orbital.y());
+}
+
+} // namespace nodalux
