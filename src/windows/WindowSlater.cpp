@@ -120,8 +120,9 @@ WindowSlater::WindowSlater(App& app)
     connect(m_search, &QLineEdit::returnPressed, this, &WindowSlater::addCharge);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
+    // Left of the plot window, where it hides the least of the plot and of the choosers.
     const QRect plot = m_app.window1().geometry();
-    move(plot.x() + 40, plot.y() + 40);
+    move(std::max(0, plot.x() - width() - 5), plot.y());
     m_elements->setCurrentRow(0);
 }
 
