@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocalSocket>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -37,7 +38,10 @@ bool startServer() {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < 10000) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
+            // Ready once a client can connect to its socket, not merely when it exists.
+            QLocalSocket probe;
+            probe.connectToServer(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
+            if (probe.waitForConnected(100)) {
                 return true;
             }
             if (server->state() != QProcess::Running) {
