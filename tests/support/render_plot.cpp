@@ -9,6 +9,7 @@
 #include "platform/Picture.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
+#include "windows/RadialSelection.h"
 
 #include <QGuiApplication>
 
@@ -57,9 +58,6 @@ int main(int argc, char* argv[]) {
     const auto number = [&](const char* key, double fallback) {
         return options.count(key) ? textToNumber(options[key]) : fallback;
     };
-    s.z = split(options.count("z") ? options["z"] : "1", ',');
-    s.zstore = options.count("z") ? options["z"] : "1";
-    s.maxx = static_cast<Single>(number("maxx", 25));
     s.rfsquare = number("square", 1) != 0;
     s.plusminus = number("pm", 0) != 0;
     s.angorbital = toInteger(number("angorbital", 0));
@@ -74,14 +72,10 @@ int main(int argc, char* argv[]) {
             }
         }
     }
-    for (const auto& orbital : radialOrbitals) {
-        if (s.radchoice[static_cast<std::size_t>(orbital.index)] == 1) {
-            const auto k = static_cast<std::size_t>(++s.norbit);
-            s.n[k] = orbital.n;
-            s.L[k] = orbital.l;
-            s.name[k] = std::string(orbital.name);
-        }
-    }
+    // The Z* text, the ticked orbitals and the radius, taken as the radial chooser takes them.
+    const std::string charges = options.count("z") ? options["z"] : "1";
+    takeCharges(s, charges);
+    processRadial(s, charges, options.count("maxx") ? options["maxx"] : "25");
     const auto size = split(options["size"], 'x');
     const Integer width = size.size() == 2 ? toInteger(textToNumber(size[0])) : 800;
     const Integer height = size.size() == 2 ? toInteger(textToNumber(size[1])) : 600;
