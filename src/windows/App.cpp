@@ -16,6 +16,7 @@
 #include "windows/WindowSlater.h"
 
 #include <QCoreApplication>
+#include <QWindow>
 
 #ifndef NODALUX_WEBSOURCE
 #define NODALUX_WEBSOURCE "https://nodalux.example.org/download/"
@@ -96,6 +97,13 @@ void App::about() {
     }
     m_intro->setAboutText(QString::fromStdString(aboutText(m_state)));
     m_intro->setVersionText(QString::fromStdString(versionText(m_state, m_desktop->darkMode())));
+    if (m_plotWindowShown) {
+        // Over the running program, the introduction floats above the plot window like the
+        // other tool windows; at the start there is no plot window to float above.
+        m_intro->winId();
+        m_window1->winId();
+        m_intro->windowHandle()->setTransientParent(m_window1->windowHandle());
+    }
     m_intro->show();
     m_intro->raise();
     m_intro->activateWindow();
