@@ -32,6 +32,16 @@ QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, const
     return label;
 }
 
+// Why a request failed, in plain words: a request given up for silence was not cancelled by
+// anyone, it timed out.
+QString failureReason(const QNetworkReply* reply, std::chrono::milliseconds timeout) {
+    if (reply->error() == QNetworkReply::OperationCanceledError) {
+        return QStringLiteral("no answer came within %1 seconds")
+            .arg(static_cast<double>(timeout.count()) / 1000.0);
+    }
+    return reply->errorString();
+}
+
 // The HTTP status of a reply, or 0 when none arrived.
 int httpStatus(const QNetworkReply* reply) {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -72,6 +82,8 @@ WindowDownload::WindowDownload(PlotState& s, Desktop& desktop, Internet& interne
         QStringLiteral("Downloading to desktop...\nThis window will close when finished."),
         {18, 124, 248, 35});
     m_downloadNote->setVisible(false);
+    // The note's place overlaps the buttons': clicks go through to them.
+    m_downloadNote->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_progress = place(new QProgressBar(this), "ProgressBar1", {18, 155, 335, 20});
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
@@ -83,7 +95,10 @@ WindowDownload::WindowDownload(PlotState& s, Desktop& desktop, Internet& interne
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_download, &QPushButton::clicked, this, &WindowDownload::download);
 
-    move(plotWindow ? plotWindow->geometry().x() + static_cast<int>(s.bord) : x(), y());
+    if (plotWindow) {
+        const QRect plot = plotWindow->geometry();
+        move(plot.x() + static_cast<int>(s.bord), plot.y() + static_cast<int>(s.bord));
+    }
 }
 
 bool WindowDownload::downloading() const {
@@ -107,7 +122,7 @@ void WindowDownload::check() {
     reply->setReadBufferSize(maxVersionBytes + 1);
     bool tooLong = false;
     QEventLoop wait;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
+    connect(reply, &QNetworkReply::downloadProgress, &wait, [&](qint64 received, qint64 total) {
         if (received > maxVersionBytes || total > maxVersionBytes) {
             tooLong = true;
             reply->abort();
@@ -119,23 +134,26 @@ void WindowDownload::check() {
         wait.exec(QEventLoop::ExcludeUserInputEvents);
     }
     m_checking = false;
+    if (!reply->isFinished()) {
+        reply->abort(); // the program is ending
+    }
 
     UpdateResult result;
     const int status = httpStatus(reply);
+    const bool answered = status != 0;
     if (tooLong) {
         result = linkProblem(m_state);
-    } else if (status == 0) {
-        result = checkFailed(m_state, reply->errorString());
+    } else if (answered && (status < 200 || status > 299)) {
+        // An error page is a problem of the link; a plain error is told as it is.
+        result = reply->read(maxVersionBytes + 1).contains('<')
+                     ? linkProblem(m_state)
+                     : checkFailed(m_state, QStringLiteral("the server answered %1").arg(status));
+    } else if (!answered || reply->error() != QNetworkReply::NoError) {
+        // No answer, or one cut off or stalled: not a version text.
+        result = checkFailed(m_state, failureReason(reply, m_internet.versionTimeout));
     } else {
-        const QByteArray body = reply->read(maxVersionBytes + 1);
-        if (status < 200 || status > 299) {
-            result =
-                body.contains('<')
-                    ? linkProblem(m_state)
-                    : checkFailed(m_state, QStringLiteral("the server answered %1").arg(status));
-        } else {
-            result = compareVersion(QString::fromUtf8(body), m_state, m_desktop.darkMode());
-        }
+        result = compareVersion(QString::fromUtf8(reply->read(maxVersionBytes + 1)), m_state,
+                                m_desktop.darkMode());
     }
     reply->deleteLater();
     showResult(result.message, result.newer);
@@ -180,6 +198,9 @@ void WindowDownload::download() {
     m_downloadNote->setVisible(true);
     m_progress->setVisible(true);
     m_progress->setValue(0);
+    m_download->setEnabled(false);
+    m_close->raise();
+    m_download->raise();
 
     const QUrl url(QString::fromStdString(m_state.websource) + name + QStringLiteral(".zip"));
     m_reply = m_internet.get(url, m_internet.downloadTimeout);
@@ -193,8 +214,10 @@ void WindowDownload::download() {
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         if (total > 0) {
             m_progress->setMaximum(static_cast<int>(std::min<qint64>(total, INT_MAX)));
+            m_progress->setValue(static_cast<int>(std::min<qint64>(received, INT_MAX)));
+        } else {
+            m_progress->setRange(0, 0); // no length announced: show that it is busy
         }
-        m_progress->setValue(static_cast<int>(std::min<qint64>(received, INT_MAX)));
     });
     connect(m_reply, &QNetworkReply::finished, this, &WindowDownload::downloadFinished);
 }
@@ -209,7 +232,7 @@ void WindowDownload::downloadFinished() {
             ? m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()
             : -1;
     if (m_reply->error() != QNetworkReply::NoError) {
-        downloadFailed(m_reply->errorString());
+        downloadFailed(failureReason(m_reply, m_internet.downloadTimeout));
         return;
     }
     if (status < 200 || status > 299) {
@@ -232,6 +255,11 @@ void WindowDownload::downloadFinished() {
                             [&](const QString& name) { return folder.exists(name); }));
         moved = m_partial->rename(target); // refuses to replace an existing file
     }
+    if (moved) {
+        // An ordinary file for its owner and readable by others, not a private temporary one.
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
     if (!moved) {
         downloadFailed(QStringLiteral("%1 cannot be written").arg(target));
         return;
@@ -248,6 +276,7 @@ void WindowDownload::downloadFailed(const QString& reason) {
     stopDownload();
     m_downloadNote->setVisible(false);
     m_progress->setVisible(false);
+    m_download->setEnabled(true);
     m_message->setText(QStringLiteral("The download failed: %1.").arg(reason) +
                        QString::fromStdString(m_state.CR) +
                        QStringLiteral("Nothing was saved. Please use a browser to access link."));

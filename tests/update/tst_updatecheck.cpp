@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -192,7 +193,12 @@ void TestUpdateCheck::results() {
 void TestUpdateCheck::checkFailures_data() {
     QTest::addColumn<Response>("response");
     QTest::addColumn<QString>("contains");
-    QTest::newRow("no answer in time") << Response{200, "", -1, -1, true, false} << "check failed";
+    QTest::newRow("no answer in time")
+        << Response{200, "", -1, -1, true, false} << "no answer came within 0.8 seconds";
+    QTest::newRow("cut off") << Response{200, "1.76 June 1, 2027", 40, -1, false, false}
+                             << "check failed";
+    QTest::newRow("stalls mid-reply")
+        << Response{200, "1.76 June 1, 2027", 40, -1, false, true} << "no answer came within";
     QTest::newRow("not found, plain")
         << Response{404, "gone", -1, -1, false, false} << "answered 404";
     QTest::newRow("not found, a page") << Response{404, "<html>gone</html>", -1, -1, false, false}
@@ -261,6 +267,10 @@ void TestUpdateCheck::downloadGoesBesideAnExistingArchive() {
     QTest::keyClick(window, Qt::Key_Return);              // Enter means Download
     control<QPushButton>(window, "PushButton2")->click(); // a second press does nothing
     QVERIFY(progress->isVisible());
+    // While it downloads, "Later" can still be clicked, and "Download" cannot.
+    auto* later = control<QPushButton>(window, "PushButton1");
+    QCOMPARE(window->childAt(later->geometry().center()), later);
+    QVERIFY(!control<QPushButton>(window, "PushButton2")->isEnabled());
     QVERIFY(waitFor([&] { return window.isNull(); }));
 
     const QString arrived = QDir(m_desktopFolder->path()).filePath("nodalux(linux) (2).zip");
@@ -273,6 +283,7 @@ void TestUpdateCheck::downloadGoesBesideAnExistingArchive() {
     QFile old(existing);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("an older archive"));
+    QVERIFY(QFileInfo(arrived).permissions() & QFileDevice::ReadOther);
     QCOMPARE(desktopFiles().size(), 2);
     QCOMPARE(m_server->requested.count("/nodalux(linux).zip"), 1);
 }
