@@ -38,8 +38,16 @@ bool QtDesktop::choosePrinter(QPrinter& printer) {
 }
 
 QString QtDesktop::desktopFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return folder.isEmpty() ? QDir::homePath() : folder;
+    // A desktop folder that is named but missing is made, as file managers do; where it
+    // cannot be, the downloads folder or the home folder serves.
+    for (const auto location :
+         {QStandardPaths::DesktopLocation, QStandardPaths::DownloadLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QDir().mkpath(folder)) {
+            return folder;
+        }
+    }
+    return QDir::homePath();
 }
 
 void QtDesktop::openFile(const QString& path) {

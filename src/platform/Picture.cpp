@@ -35,9 +35,6 @@ const QImage& Picture::image() {
 
 bool Picture::save(const QString& path, QString& error) {
     QSaveFile file(path);
-    // Where no new file can be made beside it (a folder without write permission) but the
-    // file itself may be written, it is written in place.
-    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
         error = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
         return false;

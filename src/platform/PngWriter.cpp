@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -62,6 +63,8 @@ void compressRows(const QImage& image, Band& band) {
     if (deflateInit2(&stream, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         return;
     }
+    // The stream is ended however this returns.
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, deflateEnd);
     const int width = image.width();
     std::vector<unsigned char> row(1 + 3 * static_cast<std::size_t>(width));
     std::vector<unsigned char> output(1 << 16);
@@ -89,20 +92,22 @@ void compressRows(const QImage& image, Band& band) {
             stream.next_out = output.data();
             stream.avail_out = static_cast<uInt>(output.size());
             if (deflate(&stream, flush) == Z_STREAM_ERROR) {
-                deflateEnd(&stream);
                 return;
             }
             band.compressed.insert(band.compressed.end(), output.data(),
                                    output.data() + (output.size() - stream.avail_out));
         } while (stream.avail_out == 0);
     }
-    deflateEnd(&stream);
     band.ok = true;
 }
 
 } // namespace
 
 bool writePng(const QImage& image, QIODevice& out, QString& error) {
+    if (image.isNull()) {
+        error = QStringLiteral("there is no picture");
+        return false;
+    }
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32 &&
         image.format() != QImage::Format_ARGB32_Premultiplied) {
         return writePng(image.convertToFormat(QImage::Format_RGB32), out, error);
@@ -121,11 +126,12 @@ bool writePng(const QImage& image, QIODevice& out, QString& error) {
     std::vector<std::thread> workers;
     std::size_t started = 1;
     try {
+        workers.reserve(parts.size());
         for (; started < parts.size(); ++started) {
             workers.emplace_back(compressBand, std::cref(image), std::ref(parts[started]));
         }
-    } catch (const std::system_error&) {
-        // No more threads to be had: the bands left are compressed here.
+    } catch (...) {
+        // No more threads (or memory for them) to be had: the bands left are done here.
     }
     compressBand(image, parts[0]);
     for (std::size_t i = started; i < parts.size(); ++i) {

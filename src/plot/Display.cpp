@@ -151,7 +151,7 @@ void radialPlot(PlotState& s, Graphics& g, Single maxx) {
                     const double fraction = s.plusminus ? r / range / 2 + 0.5 : r / range;
                     return static_cast<double>(xw(s, static_cast<Single>(fraction)));
                 },
-                [&](Single u) { return static_cast<double>(Y(u)); }};
+                [&](Single u) { return static_cast<double>(Y(u)); }, range};
             drawLandmarkMarks(s, g, drawn, map);
         }
     }

@@ -40,12 +40,18 @@ void drawLandmarkMarks(const PlotState& s, Graphics& g, const std::vector<DrawnC
             s.plusminus ? std::vector<double>{1, -1} : std::vector<double>{1};
         g.SetPenSize(std::max(1.0, pf));
         for (const double node : marks.nodes) {
+            if (node > map.maxx) {
+                continue;
+            }
             for (const double side : sides) {
                 dashedVertical(s, g, map.x(side * node));
             }
         }
         // The most probable radius, on the curve as plotted (R or R² r²).
         const double r = marks.mostProbable;
+        if (r > map.maxx) {
+            continue;
+        }
         Single value =
             radial(s.n[curve.orbital], s.L[curve.orbital], curve.Z, static_cast<Single>(r));
         if (s.rfsquare) {
@@ -62,8 +68,17 @@ void drawLandmarkMarks(const PlotState& s, Graphics& g, const std::vector<DrawnC
 }
 
 void drawLandmarkList(const PlotState& s, Graphics& g, const std::vector<DrawnCurve>& curves) {
+    // Below the legend and above the bottom of the plot area: the lines share that height,
+    // in a smaller font where they would not fit.
+    const float size = g.FontSize();
+    const double legend = g.TextHeight() * static_cast<double>(s.norbit);
+    const double room = yh(s, 1) - legend - 0.25 * g.TextHeight(); // the last line's descent too
+    const double wanted = g.TextHeight() * static_cast<double>(curves.size());
+    if (wanted > room && room > 0) {
+        g.SetFontSize(static_cast<float>(std::max(4.0, size * room / wanted)));
+    }
     const double H = g.TextHeight();
-    double line = static_cast<double>(s.norbit);
+    double line = legend / H;
     for (const DrawnCurve& curve : curves) {
         const RadialLandmarks marks =
             radialLandmarks(s.n[curve.orbital], s.L[curve.orbital], curve.Z);
@@ -82,6 +97,7 @@ void drawLandmarkList(const PlotState& s, Graphics& g, const std::vector<DrawnCu
         g.ClearRectangle(x, H * (line - 1) + 0.25 * H, g.TextWidth(text), H);
         g.DrawText(text, x, H * line);
     }
+    g.SetFontSize(size);
 }
 
 } // namespace nodalux

@@ -20,6 +20,7 @@ struct DrawnCurve {
 struct RadialMapping {
     std::function<double(double r)> x;
     std::function<double(Single value)> y;
+    double maxx; // marks beyond it would stand outside the frame
 };
 
 // Over the curves: each curve's radial nodes as thin dashed vertical lines and its most

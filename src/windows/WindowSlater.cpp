@@ -7,10 +7,13 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace nodalux {
@@ -120,9 +123,19 @@ WindowSlater::WindowSlater(App& app)
     connect(m_search, &QLineEdit::returnPressed, this, &WindowSlater::addCharge);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    // Left of the plot window, where it hides the least of the plot and of the choosers.
+    // Left of the plot window where there is room; else right of it, below where the
+    // choosers stand; at worst over the plot, below its menu bar.
     const QRect plot = m_app.window1().geometry();
-    move(std::max(0, plot.x() - width() - 5), plot.y());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    if (plot.x() - width() - 5 >= desk.x()) {
+        move(plot.x() - width() - 5, plot.y());
+    } else if (plot.right() + 5 + width() <= desk.right() &&
+               plot.y() + 390 + height() <= desk.bottom()) {
+        move(plot.right() + 5, plot.y() + 390);
+    } else {
+        move(std::max(desk.x(), plot.x()), plot.y() + 40);
+    }
     m_elements->setCurrentRow(0);
 }
 
@@ -135,8 +148,13 @@ void WindowSlater::filter(const QString& text) {
             QString::fromLatin1(element.symbol.data(), qsizetype(element.symbol.size()));
         const QString name =
             QString::fromLatin1(element.name.data(), qsizetype(element.name.size()));
+        // The other spellings readers meet: aluminum, cesium, sulphur.
+        static const QHash<int, QString> otherNames{{13, QStringLiteral("Aluminum")},
+                                                    {16, QStringLiteral("Sulphur")},
+                                                    {55, QStringLiteral("Cesium")}};
         const bool shown = wanted.isEmpty() || symbol.compare(wanted, Qt::CaseInsensitive) == 0 ||
                            name.startsWith(wanted, Qt::CaseInsensitive) ||
+                           otherNames.value(element.Z).startsWith(wanted, Qt::CaseInsensitive) ||
                            QString::number(element.Z) == wanted;
         m_elements->item(row)->setHidden(!shown);
         if (shown && first < 0) {
@@ -152,6 +170,15 @@ void WindowSlater::filter(const QString& text) {
     }
     if (first >= 0) {
         m_elements->setCurrentRow(first);
+    } else {
+        // Nothing matches: nothing is chosen, and nothing can be added.
+        m_elements->setCurrentRow(-1);
+        m_orbitals->clear();
+        m_configuration->clear();
+        m_grouping->clear();
+        m_shielding->clear();
+        m_charge->setText(QStringLiteral("No element by that name."));
+        m_chargeText.clear();
     }
 }
 

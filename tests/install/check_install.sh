@@ -30,7 +30,7 @@ for size in 16 32 48 64 128 256; do
 done
 
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null)
-deb=$(ls "$work"/nodalux_*_amd64.deb 2>/dev/null | head -1)
+deb=$(ls "$work"/nodalux_*.deb 2>/dev/null | head -1)
 if [ -z "$deb" ]; then
     fail "no package built"
 else

@@ -42,6 +42,8 @@ private slots:
     void nodesAreDashedLinesInTheCurvesColour();
     void listUnderTheLegend();
     void offLeavesThePlotAsItWas();
+    void marksStayInsideTheFrame();
+    void longListKeepsAbovePlotBottom();
 };
 
 void TestLandmarks::nodesAreDashedLinesInTheCurvesColour_data() {
@@ -111,6 +113,43 @@ void TestLandmarks::offLeavesThePlotAsItWas() {
         }
     }
     QCOMPARE(i, without.calls().size());
+}
+
+void TestLandmarks::marksStayInsideTheFrame() {
+    // 3s at Z* 1: nodes at 1.9 and 7.1, r max 13.07 beyond a radius of 12.
+    PlotState s = plotOf({"3s"}, "1", true);
+    s.maxx = 12;
+    RecordingGraphics g;
+    display(s, g, radialTitle);
+    int marks = 0;
+    for (const auto& call : g.calls(Op::DrawLine)) {
+        if (call.color == blue && call.penSize == 1.0) { // the thin dashes
+            ++marks;
+            QVERIFY(call.args[0] >= areaLeft && call.args[0] <= areaRight);
+        }
+        if (call.color == blue && call.penSize > 1.0) { // curve and crosses, give or take a pen
+            QVERIFY2(call.args[0] >= areaLeft - 6 && call.args[2] <= areaRight + 6,
+                     qPrintable(QString::number(call.args[0])));
+        }
+    }
+    QVERIFY(marks > 0);
+}
+
+void TestLandmarks::longListKeepsAbovePlotBottom() {
+    PlotState s = plotOf({}, "1", false);
+    tickOrbitals(s, {"1s", "2s", "3s", "4s", "5s", "6s", "2p", "3p", "4p", "5p", "6p",
+                     "3d", "4d", "5d", "6d", "4f", "5f", "6f", "5g", "6g", "6h"});
+    RecordingGraphics g;
+    display(s, g, radialTitle);
+    int lines = 0;
+    for (const auto& call : g.calls(Op::DrawText)) {
+        if (QString::fromStdString(call.text).contains("r max")) {
+            ++lines;
+            QVERIFY2(call.args[1] <= areaBottom, qPrintable(QString::number(call.args[1])));
+        }
+    }
+    QCOMPARE(lines, 21);
+    QCOMPARE(g.FontSize(), 15.0f); // the plot's size again afterwards
 }
 
 QTEST_APPLESS_MAIN(TestLandmarks)

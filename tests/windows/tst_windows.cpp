@@ -376,6 +376,17 @@ void TestWindows::slaterChargeGoesOntoThePlot() {
     QVERIFY(control<QCheckBox>(chooser, "CheckBox1", 11)->isChecked()); // 3d
     QCOMPARE(m_app->state().norbit, Integer(2));
     QCOMPARE(entries(m_app->state()), (QStringList{"1", "2.2", "1"}));
+
+    // Other spellings find the element; a name of nothing adds nothing.
+    auto* search = control<QLineEdit>(slater, "ElementSearch");
+    search->clear();
+    QTest::keyClicks(search, "cesium");
+    QCOMPARE(control<QLabel>(slater, "Configuration")->text(), QStringLiteral("[Xe] 6s¹"));
+    search->clear();
+    QTest::keyClicks(search, "Unobtainium");
+    QVERIFY(control<QLabel>(slater, "Configuration")->text().isEmpty());
+    control<QAbstractButton>(slater, "AddCharge")->click();
+    QCOMPARE(control<QLineEdit>(chooser, "TextField3")->text(), QStringLiteral("1,2.2,1"));
 }
 
 void TestWindows::landmarksItemMarksTheCurves() {
