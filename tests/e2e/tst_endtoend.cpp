@@ -92,10 +92,14 @@ QList<Window> windowsNamed(const QString& name) {
     return found;
 }
 
-std::optional<Window> waitForWindow(const QString& name, int width) {
+std::optional<Window> waitForWindow(const QString& name, int width,
+                                    const QProcess* program = nullptr) {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 15000) {
+        if (program && program->state() == QProcess::NotRunning) {
+            return std::nullopt;
+        }
         for (const Window& window : windowsNamed(name)) {
             if (width == 0 || window.geometry.width() == width) {
                 return window;
@@ -131,10 +135,14 @@ void TestEndToEnd::studentPlotsTheFirstOrbital() {
     environment.insert("DISPLAY", display);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(NODALUX_BINARY), {});
-    QVERIFY(program.waitForStarted(5000));
-
-    const auto intro = waitForWindow(QStringLiteral("^Nodalux$"), 0);
+    std::optional<Window> intro;
+    // Now and then a fresh Xvfb turns a client away at connection; the program then ends at
+    // once, and a second start is the user's next try.
+    for (int attempt = 0; attempt < 2 && !intro; ++attempt) {
+        program.start(QStringLiteral(NODALUX_BINARY), {});
+        QVERIFY(program.waitForStarted(5000));
+        intro = waitForWindow(QStringLiteral("^Nodalux$"), 0, &program);
+    }
     QVERIFY2(intro, "the introduction did not appear");
     // Only the introduction is on the screen at first.
     QVERIFY(windowsNamed(QStringLiteral("Function")).isEmpty());
