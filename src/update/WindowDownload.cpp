@@ -1,6 +1,7 @@
 #include "update/WindowDownload.h"
 
 #include "platform/Desktop.h"
+#include "platform/EnterKey.h"
 #include "platform/Internet.h"
 #include "update/UpdateCheck.h"
 
@@ -169,18 +170,9 @@ void WindowDownload::showResult(const QString& message, bool newer) {
 }
 
 void WindowDownload::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Enter presses the button that has the focus, and otherwise "Download" if shown.
-        if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
-            focused->click();
-            return;
-        }
-        if (m_download->isVisible()) {
-            m_download->click();
-            return;
-        }
+    if (!pressForEnter(event, this, m_download)) {
+        QWidget::keyPressEvent(event);
     }
-    QWidget::keyPressEvent(event);
 }
 
 void WindowDownload::download() {

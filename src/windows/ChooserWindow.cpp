@@ -1,6 +1,7 @@
 #include "windows/ChooserWindow.h"
 
 #include "platform/Appearance.h"
+#include "platform/EnterKey.h"
 #include "windows/App.h"
 #include "windows/Placement.h"
 #include "windows/Window1.h"
@@ -66,12 +67,12 @@ QPushButton* ChooserWindow::addButton(const char* name, const QString& text, con
     return button;
 }
 
-void ChooserWindow::placeBesidePlotWindow() {
+void ChooserWindow::placeBesidePlotWindow(int gap, std::optional<int> top) {
     const QRect plot = m_app.window1().geometry();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double screenWidth = screen ? screen->geometry().width() : plot.right() + width();
-    const auto left = chooserLeft(plot.x(), plot.width(), screenWidth, width());
-    move(static_cast<int>(left), plot.y());
+    const auto left = chooserLeft(plot.x(), plot.width(), screenWidth, width(), gap);
+    move(static_cast<int>(left), top.value_or(plot.y()));
 }
 
 Color ChooserWindow::textColour() {
@@ -79,13 +80,9 @@ Color ChooserWindow::textColour() {
 }
 
 void ChooserWindow::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_defaultButton) {
-        // Enter presses the button that has the focus, and otherwise the default one.
-        auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        (focused ? focused : m_defaultButton)->click();
-        return;
+    if (!pressForEnter(event, this, m_defaultButton)) {
+        QWidget::keyPressEvent(event);
     }
-    QWidget::keyPressEvent(event);
 }
 
 void ChooserWindow::closeEvent(QCloseEvent* event) {

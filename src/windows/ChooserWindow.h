@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QAbstractButton;
 class QLabel;
 class QPushButton;
@@ -32,8 +34,9 @@ protected:
     static QFont fitted(QFont font, const QString& text, int width);
 
     void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
-    // Stands 5 points right of the plot window, kept on the main screen.
-    void placeBesidePlotWindow();
+    // Stands gap points right of the plot window, kept on the main screen; at the plot
+    // window's top unless told otherwise.
+    void placeBesidePlotWindow(int gap = 5, std::optional<int> top = std::nullopt);
     // The colour of painted text in the current appearance.
     static Color textColour();
 

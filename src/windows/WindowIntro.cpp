@@ -1,5 +1,6 @@
 #include "windows/WindowIntro.h"
 
+#include "platform/EnterKey.h"
 #include "plot/Display.h"
 #include "windows/App.h"
 #include "windows/Placement.h"
@@ -114,13 +115,9 @@ void WindowIntro::changeEvent(QEvent* event) {
 }
 
 void WindowIntro::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Enter presses the button that has the focus, and otherwise "Radial".
-        auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        (focused ? focused : m_radial)->click();
-        return;
+    if (!pressForEnter(event, this, m_radial)) {
+        QWidget::keyPressEvent(event);
     }
-    QWidget::keyPressEvent(event);
 }
 
 void WindowIntro::closeEvent(QCloseEvent* event) {

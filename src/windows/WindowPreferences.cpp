@@ -1,7 +1,6 @@
 #include "windows/WindowPreferences.h"
 
 #include "windows/App.h"
-#include "windows/Placement.h"
 #include "windows/Preferences.h"
 #include "windows/Window1.h"
 
@@ -9,11 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace nodalux {
 namespace {
@@ -145,10 +142,7 @@ WindowPreferences::WindowPreferences(App& app)
     // Opening: stand right of the plot window, bottoms aligned; then the controls take
     // the state, each change raising its handler.
     const QRect plot = m_app.window1().geometry();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double screenWidth = screen ? screen->geometry().width() : plot.right() + width();
-    move(static_cast<int>(chooserLeft(plot.x(), plot.width(), screenWidth, width(), 15)),
-         plot.y() + plot.height() - height());
+    placeBesidePlotWindow(15, plot.y() + plot.height() - height());
     stamp->setChecked(s.istamp == 1);
     const QSize plotSize = m_app.window1().plotSize();
     sizes->setCurrentIndex(windowSizeRow(plotSize.width(), plotSize.height()));
