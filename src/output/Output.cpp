@@ -1,5 +1,6 @@
 #include "output/Output.h"
 
+#include "output/SavedPlot.h"
 #include "platform/Conversions.h"
 #include "platform/Picture.h"
 #include "platform/PrinterSettings.h"
@@ -12,38 +13,6 @@
 #include <QPrinter>
 
 namespace nodalux {
-namespace {
-
-// Puts the screen's geometry back and repaints, however the output ended.
-class ScreenRestorer {
-public:
-    ScreenRestorer(PlotState& s, PlotView& view) : m_state(s), m_view(view) {}
-    ~ScreenRestorer() {
-        m_state.pf = 1;
-        const QSize size = m_view.plotSize();
-        screen(m_state, size.width(), size.height());
-        m_view.refresh();
-    }
-    ScreenRestorer(const ScreenRestorer&) = delete;
-    ScreenRestorer& operator=(const ScreenRestorer&) = delete;
-
-private:
-    PlotState& m_state;
-    PlotView& m_view;
-};
-
-// The geometry of a page or picture of width x height: a portrait surface carries the plot
-// in its upper half.
-void outputGeometry(PlotState& s, Integer width, Integer height, bool withFontPreference) {
-    s.canvaswidth = width;
-    s.canvasheight = width < height ? height / 2 : height;
-    s.bord = toInteger(static_cast<double>(std::min(s.canvaswidth, s.canvasheight)) / 20.0);
-    const double preference =
-        withFontPreference ? static_cast<double>(s.pf) * static_cast<double>(s.ifont) : 0.0;
-    s.textfontsize = toInteger(roundToNearest(static_cast<double>(s.bord) / 2.0) + preference);
-}
-
-} // namespace
 
 Single savingFactor(Integer ipf) {
     return ipf == 0 ? 0.5f : static_cast<Single>(ipf);
@@ -61,28 +30,19 @@ void saveplot(PlotState& s, Desktop& desktop, PlotView& view) {
         // The screen's geometry comes back as soon as the picture is drawn, so that the
         // window repaints as it should behind the save dialog.
         ScreenRestorer restore(s, view);
-        s.pf = savingFactor(s.ipf);
-        const QSize window = view.plotSize();
-        const double factor = s.pf;
-        outputGeometry(s, toInteger(window.width() * factor), toInteger(window.height() * factor),
-                       false);
+        savedGeometry(s, view.plotSize(), savingFactor(s.ipf));
         picture = Picture::create(s.canvaswidth, s.canvasheight, error);
         if (picture) {
-            Graphics& g = picture->graphics();
-            display(s, g, view.plotTitle());
-            if (s.istamp == 1) {
-                const std::string stamp = timeStamp(moment).toStdString();
-                g.SetDrawingColor(plotInk);
-                g.DrawText(stamp, static_cast<double>(s.w0) - g.TextWidth(stamp),
-                           yh(s, 1) + 2.0 * static_cast<double>(s.bord) - g.TextHeight() / 2);
-            }
+            drawSavedPlot(s, picture->graphics(), view.plotTitle(), moment);
         }
     }
     if (!picture) {
         desktop.showProblem(QStringLiteral("Save Plot"), error);
         return;
     }
-    const auto file = desktop.chooseSaveFile(QStringLiteral("image/png"), QStringLiteral(".png"));
+    // The name is taken as the user gives it, with or without an extension.
+    const auto file =
+        desktop.chooseSaveFile(QStringLiteral("image/png"), QStringLiteral(".png"), QString());
     if (!file) {
         return;
     }

@@ -2,9 +2,12 @@
 
 #include "platform/Appearance.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPageSetupDialog>
@@ -16,10 +19,12 @@
 namespace nodalux {
 
 std::optional<QString> QtDesktop::chooseSaveFile(const QString& fileType,
-                                                 const QString& suggestedName) {
+                                                 const QString& suggestedName,
+                                                 const QString& defaultSuffix) {
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setMimeTypeFilters({fileType});
+    dialog.setDefaultSuffix(defaultSuffix);
     dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
@@ -56,6 +61,10 @@ void QtDesktop::openFile(const QString& path) {
 
 bool QtDesktop::darkMode() {
     return isDarkMode();
+}
+
+void QtDesktop::copyToClipboard(std::unique_ptr<QMimeData> data) {
+    QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
 void QtDesktop::showProblem(const QString& title, const QString& text) {

@@ -1,8 +1,7 @@
 #include "platform/Picture.h"
 
 #include "platform/PngWriter.h"
-
-#include <QSaveFile>
+#include "platform/WholeFile.h"
 
 namespace nodalux {
 
@@ -34,22 +33,9 @@ const QImage& Picture::image() {
 }
 
 bool Picture::save(const QString& path, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
-        return false;
-    }
-    QString reason;
-    if (!writePng(image(), file, reason)) {
-        error = QStringLiteral("%1 cannot be written: %2").arg(path, reason);
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return writeWholeFile(
+        path, [this](QIODevice& file, QString& reason) { return writePng(image(), file, reason); },
+        error);
 }
 
 } // namespace nodalux

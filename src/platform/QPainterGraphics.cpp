@@ -18,6 +18,10 @@ namespace {
 // Text or points this far out cannot be on any surface (sides are at most 32767 pixels).
 constexpr double farAway = 1e6;
 
+// The rounding in the plot's mapping leaves the end of one line of a curve and the start
+// of the next this far apart at most; such lines are joined.
+constexpr double joinGap = 1e-3;
+
 bool finite(double a, double b, double c, double d) {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
 }
@@ -132,12 +136,24 @@ void QPainterGraphics::flush() {
     if (const auto line = m_merger.take()) {
         stroke(*line);
     }
+    drawPolyline();
+}
+
+void QPainterGraphics::drawPolyline() {
+    if (m_polyline.size() < 2) {
+        m_polyline.clear();
+        return;
+    }
+    painter().drawPolyline(m_polyline.constData(), static_cast<int>(m_polyline.size()));
+    clearUpperVectorHalves();
+    m_polyline.clear();
 }
 
 void QPainterGraphics::stroke(const LineMerger::Line& line) {
     const bool plain =
         !m_painter || (m_painter->worldTransform().isIdentity() && !m_painter->hasClipping());
     if (!plain) {
+        drawPolyline();
         painter().drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
         clearUpperVectorHalves();
         return;
@@ -180,10 +196,15 @@ void QPainterGraphics::stroke(const LineMerger::Line& line) {
         const double ratio = m_image->devicePixelRatio();
         strokeLine(*m_image, from.x() * ratio, from.y() * ratio, to.x() * ratio, to.y() * ratio,
                    pen * ratio, toQColor(m_color).rgba());
-    } else {
-        painter().drawLine(from, to);
-        clearUpperVectorHalves();
+        return;
     }
+    if (!m_polyline.isEmpty() && std::abs(m_polyline.last().x() - from.x()) <= joinGap &&
+        std::abs(m_polyline.last().y() - from.y()) <= joinGap) {
+        m_polyline.append(to);
+        return;
+    }
+    drawPolyline();
+    m_polyline = {from, to};
 }
 
 void QPainterGraphics::DrawText(const std::string& text, double x, double y, double, bool) {

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QList>
+#include <QPointF>
 
 #include <memory>
 #include <optional>
@@ -68,6 +70,7 @@ public:
 private:
     void flush();
     void stroke(const LineMerger::Line& line);
+    void drawPolyline();
 
     QPainter& painter();
     void applyPen();
@@ -85,6 +88,7 @@ private:
     QFont m_font;
     std::optional<QFontMetricsF> m_metrics;
     LineMerger m_merger;
+    QList<QPointF> m_polyline; // joined lines not yet given to the painter
 };
 
 QColor toQColor(Color color);

@@ -2,6 +2,7 @@
 
 #include "orbitals/RadialOrbitals.h"
 #include "output/Output.h"
+#include "output/VectorExport.h"
 #include "platform/Desktop.h"
 #include "platform/Internet.h"
 #include "plot/Display.h"
@@ -142,6 +143,18 @@ void App::printer() {
 
 void App::saveplot() {
     nodalux::saveplot(m_state, *m_desktop, *m_window1);
+}
+
+void App::exportSvg() {
+    nodalux::exportSvg(m_state, *m_desktop, *m_window1);
+}
+
+void App::exportPdf() {
+    nodalux::exportPdf(m_state, *m_desktop, *m_window1);
+}
+
+void App::copyPlot() {
+    nodalux::copyPlot(m_state, *m_desktop, *m_window1);
 }
 
 void App::showPreferences() {

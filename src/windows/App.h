@@ -66,6 +66,10 @@ public:
 
     void printer();
     void saveplot();
+    // The plot as an SVG or PDF file, and on the clipboard.
+    void exportSvg();
+    void exportPdf();
+    void copyPlot();
     void showPreferences();
     void showDownload();
     void showSlater();

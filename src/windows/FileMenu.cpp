@@ -54,18 +54,32 @@ void buildFileMenu(QMenuBar& bar, App& app) {
     // Additions of this program's own, after the File menu.
     QMenu* tools = bar.addMenu(QStringLiteral("Tools"));
     tools->setObjectName(QStringLiteral("ToolsMenu"));
-    QAction* slater = tools->addAction(QStringLiteral("Z* from Slater's Rules..."));
-    slater->setObjectName(QStringLiteral("ToolsSlater"));
-    slater->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
-    slater->setShortcutContext(Qt::ApplicationShortcut);
+    const auto add = [tools](const char* name, const QString& text, const QKeySequence& shortcut,
+                             Qt::ShortcutContext context) {
+        QAction* action = tools->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        action->setShortcutContext(context);
+        return action;
+    };
+    QAction* slater = add("ToolsSlater", QStringLiteral("Z* from Slater's Rules..."),
+                          QKeySequence(QStringLiteral("Ctrl+K")), Qt::ApplicationShortcut);
     QObject::connect(slater, &QAction::triggered, tools, [&app] { app.showSlater(); });
-    QAction* landmarks = tools->addAction(QStringLiteral("Radial Landmarks"));
-    landmarks->setObjectName(QStringLiteral("ToolsLandmarks"));
+    QAction* landmarks = add("ToolsLandmarks", QStringLiteral("Radial Landmarks"),
+                             QKeySequence(QStringLiteral("Ctrl+L")), Qt::ApplicationShortcut);
     landmarks->setCheckable(true);
-    landmarks->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
-    landmarks->setShortcutContext(Qt::ApplicationShortcut);
     QObject::connect(landmarks, &QAction::toggled, tools,
                      [&app](bool shown) { app.setLandmarks(shown); });
+
+    tools->addSeparator();
+    QAction* svg = add("ToolsExportSvg", QStringLiteral("Export SVG…"), {}, Qt::WindowShortcut);
+    QObject::connect(svg, &QAction::triggered, tools, [&app] { app.exportSvg(); });
+    QAction* pdf = add("ToolsExportPdf", QStringLiteral("Export PDF…"), {}, Qt::WindowShortcut);
+    QObject::connect(pdf, &QAction::triggered, tools, [&app] { app.exportPdf(); });
+    // Only while the plot window is active: in the choosers the copy key copies their text.
+    QAction* copy =
+        add("ToolsCopy", QStringLiteral("Copy plot"), QKeySequence::Copy, Qt::WindowShortcut);
+    QObject::connect(copy, &QAction::triggered, tools, [&app] { app.copyPlot(); });
 }
 
 } // namespace nodalux

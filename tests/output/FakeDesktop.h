@@ -5,9 +5,11 @@
 #include "platform/Desktop.h"
 #include "plot/Geometry.h"
 
+#include <QMimeData>
 #include <QPrinter>
 
 #include <functional>
+#include <memory>
 
 namespace nodalux::testing {
 
@@ -26,13 +28,14 @@ public:
     int pageSetups = 0;
     int printerDialogs = 0;
 
-    std::optional<QString> chooseSaveFile(const QString& fileType,
-                                          const QString& suggestedName) override {
+    std::optional<QString> chooseSaveFile(const QString& fileType, const QString& suggestedName,
+                                          const QString& defaultSuffix) override {
         if (onSaveDialog) {
             onSaveDialog();
         }
         lastFileType = fileType;
         lastSuggestedName = suggestedName;
+        lastDefaultSuffix = defaultSuffix;
         return saveFile;
     }
     bool setUpPage(QPrinter& printer) override {
@@ -60,6 +63,9 @@ public:
     QString desktopFolder() override { return desktop; }
     void openFile(const QString& path) override { opened << path; }
     bool darkMode() override { return dark; }
+    void copyToClipboard(std::unique_ptr<QMimeData> data) override {
+        clipboard = std::move(data);
+    }
 
     QString desktop;
     QStringList opened;
@@ -67,6 +73,8 @@ public:
 
     QString lastFileType;
     QString lastSuggestedName;
+    QString lastDefaultSuffix;
+    std::unique_ptr<QMimeData> clipboard;
 };
 
 // A plot window of a given size and title.
