@@ -39,6 +39,12 @@ QImage* strokableImage(QPaintDevice* device) {
     return nullptr;
 }
 
+// How far a merged line may stray from the lines it stands for. On an image 0.2 pixel does
+// not show; a vector file or a page can be enlarged many times, and keeps the curve closer.
+double mergeTolerance(QPaintDevice* device) {
+    return device && device->devType() == QInternal::Image ? 0.2 : 0.02;
+}
+
 } // namespace
 
 QColor toQColor(Color color) {
@@ -46,12 +52,13 @@ QColor toQColor(Color color) {
 }
 
 QPainterGraphics::QPainterGraphics(QPaintDevice& device)
-    : m_device(&device), m_image(strokableImage(&device)) {
+    : m_device(&device), m_image(strokableImage(&device)), m_merger(mergeTolerance(&device)) {
     m_font = fontOfSize(m_fontSize);
 }
 
 QPainterGraphics::QPainterGraphics(QPainter& painter)
-    : m_device(painter.device()), m_painter(&painter), m_image(strokableImage(m_device)) {
+    : m_device(painter.device()), m_painter(&painter), m_image(strokableImage(m_device)),
+      m_merger(mergeTolerance(m_device)) {
     m_font = fontOfSize(m_fontSize);
     m_painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     applyPen();

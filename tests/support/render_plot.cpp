@@ -1,12 +1,15 @@
-// Renders a plot to a PNG file, to look at what display draws:
-//   render_plot out.png [key=value ...]
+// Renders a plot to a PNG file, or as the export does to an SVG or PDF file, to look at
+// what display draws:
+//   render_plot out.png|out.svg|out.pdf [key=value ...]
 // keys: plot=radial|angular  orbitals=1s,2s,3d  z=1,2  maxx=25  square=1|0  pm=0|1
 //       angorbital=0..15  angview=0..4  asquare=1|0  size=800x600  thickness=2
 //       landmarks=0|1
 #include "app/PlotState.h"
 #include "orbitals/RadialOrbitals.h"
+#include "output/VectorExport.h"
 #include "platform/Conversions.h"
 #include "platform/Picture.h"
+#include "platform/WholeFile.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
 #include "windows/RadialSelection.h"
@@ -81,14 +84,35 @@ int main(int argc, char* argv[]) {
     const Integer height = size.size() == 2 ? toInteger(textToNumber(size[1])) : 600;
     screen(s, width, height);
 
+    const QString out = QString::fromLocal8Bit(argv[1]);
     QString error;
+    if (out.endsWith(QStringLiteral(".svg")) || out.endsWith(QStringLiteral(".pdf"))) {
+        struct View final : PlotView {
+            QSize size;
+            std::string title;
+            QSize plotSize() const override { return size; }
+            std::string plotTitle() const override { return title; }
+            void refresh() override {}
+        } view;
+        view.size = QSize(static_cast<int>(width), static_cast<int>(height));
+        view.title = std::string(options["plot"] == "angular" ? angularTitle : radialTitle);
+        const QDateTime moment = QDateTime::currentDateTime();
+        const QByteArray data = out.endsWith(QStringLiteral(".svg"))
+                                    ? plotSvg(s, view, moment)
+                                    : plotPdf(s, view, moment, error);
+        if (data.isEmpty() || !writeWholeFile(out, data, error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        return 0;
+    }
     auto picture = Picture::create(width, height, error);
     if (!picture) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
     display(s, picture->graphics(), options["plot"] == "angular" ? angularTitle : radialTitle);
-    if (!picture->save(QString::fromLocal8Bit(argv[1]), error)) {
+    if (!picture->save(out, error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

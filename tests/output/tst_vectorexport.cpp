@@ -1,0 +1,423 @@
+#include "FakeDesktop.h"
+#include "orbitals/RadialOrbitals.h"
+#include "output/Output.h"
+#include "output/VectorExport.h"
+#include "plot/Display.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QMimeData>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace nodalux;
+using nodalux::testing::FakeDesktop;
+using nodalux::testing::FakeView;
+using nodalux::testing::plotOf1s;
+
+namespace {
+
+// The start-up state with the named orbitals ticked and the Z* text taken as it stands.
+PlotState radialPlot(std::initializer_list<std::string_view> orbitals, const std::string& charges,
+                     QSize window) {
+    PlotState s = plotOf1s(window);
+    s.norbit = 0;
+    std::fill(s.radchoice.begin(), s.radchoice.end(), 0);
+    for (const auto& orbital : radialOrbitals) {
+        if (std::find(orbitals.begin(), orbitals.end(), orbital.name) != orbitals.end()) {
+            s.radchoice[static_cast<std::size_t>(orbital.index)] = 1;
+            const auto k = static_cast<std::size_t>(++s.norbit);
+            s.n[k] = orbital.n;
+            s.L[k] = orbital.l;
+            s.name[k] = std::string(orbital.name);
+        }
+    }
+    s.zstore = charges;
+    s.z.clear();
+    for (const auto& piece : QString::fromStdString(charges).split(QLatin1Char(','))) {
+        s.z.push_back(piece.toStdString());
+    }
+    return s;
+}
+
+// What an SVG document draws: its text pieces, and the stroke colour and point count of
+// each polyline.
+struct SvgContent {
+    QStringList texts;
+    QList<QPair<QString, int>> polylines;
+    QString viewBox;
+};
+
+SvgContent readSvg(const QByteArray& svg) {
+    SvgContent content;
+    QXmlStreamReader xml(svg);
+    QStringList strokes{QStringLiteral("black")};
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto attributes = xml.attributes();
+            const QString stroke = attributes.hasAttribute(QStringLiteral("stroke"))
+                                       ? attributes.value(QStringLiteral("stroke")).toString()
+                                       : strokes.last();
+            strokes << stroke;
+            if (xml.name() == QStringLiteral("svg")) {
+                content.viewBox = attributes.value(QStringLiteral("viewBox")).toString();
+            } else if (xml.name() == QStringLiteral("polyline")) {
+                const auto points = attributes.value(QStringLiteral("points"))
+                                        .toString()
+                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                content.polylines.append({stroke, static_cast<int>(points.size())});
+            } else if (xml.name() == QStringLiteral("text")) {
+                content.texts << xml.readElementText();
+                strokes.removeLast();
+            }
+        } else if (xml.isEndElement()) {
+            strokes.removeLast();
+        }
+    }
+    if (xml.hasError()) {
+        qWarning() << "SVG does not parse:" << xml.errorString();
+        return {};
+    }
+    return content;
+}
+
+// Where some piece of a drawn text holds it whole: Qt writes a line that mixes scripts
+// as several pieces.
+bool hasText(const QStringList& texts, const QString& wanted) {
+    return texts.contains(wanted) || texts.join(QString()).contains(wanted);
+}
+
+QImage rasterOfSvg(const QByteArray& svg, QSize size) {
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid()) {
+        return {};
+    }
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QImage rasterOfPdf(const QString& pdf) {
+    const QString base = pdf + QStringLiteral("-page");
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+         QStringLiteral("-singlefile"), pdf, base});
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of pixels of a that no pixel of b within one pixel matches in colour (each
+// channel within 128). Antialiasing and font rendering move edges by a pixel and change
+// their shades (a PDF viewer draws the one-pixel frame black where the picture has two
+// grey rows); a missing, misplaced or miscoloured line or text does not pass.
+double unmatchedShare(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return 1.0;
+    }
+    const auto near = [](QRgb p, QRgb q) {
+        return std::abs(qRed(p) - qRed(q)) <= 128 && std::abs(qGreen(p) - qGreen(q)) <= 128 &&
+               std::abs(qBlue(p) - qBlue(q)) <= 128;
+    };
+    qint64 unmatched = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            bool matched = false;
+            for (int dy = -1; dy <= 1 && !matched; ++dy) {
+                for (int dx = -1; dx <= 1 && !matched; ++dx) {
+                    const int bx = x + dx;
+                    const int by = y + dy;
+                    matched = b.rect().contains(bx, by) && near(p, b.pixel(bx, by));
+                }
+            }
+            unmatched += !matched;
+        }
+    }
+    return static_cast<double>(unmatched) / (static_cast<double>(a.width()) * a.height());
+}
+
+double difference(const QImage& a, const QImage& b) {
+    return std::max(unmatchedShare(a, b), unmatchedShare(b, a));
+}
+
+// The picture that saving writes with the saving size "1".
+QImage savedPicture(PlotState s, FakeView& view, const QString& path) {
+    FakeDesktop desktop;
+    desktop.saveFile = path;
+    s.ipf = 1;
+    saveplot(s, desktop, view);
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+void checkScreenRestored(const PlotState& s, const FakeView& view) {
+    QCOMPARE(s.pf, 1.0f);
+    QCOMPARE(s.canvaswidth, Integer(view.size.width()));
+    QCOMPARE(s.canvasheight, Integer(view.size.height()));
+    QVERIFY(view.refreshes > 0);
+}
+
+QString colourOf(Color c) {
+    return QColor(c.red, c.green, c.blue).name();
+}
+
+using Export = void (*)(PlotState&, Desktop&, PlotView&);
+
+} // namespace
+
+Q_DECLARE_METATYPE(nodalux::PlotState)
+Q_DECLARE_METATYPE(Export)
+
+class TestVectorExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void svgDrawsLinesAndText();
+    void pdfCarriesTextOnAPageOfThePlotsSize_data();
+    void pdfCarriesTextOnAPageOfThePlotsSize();
+    void exportsLookLikeTheSavedPicture_data();
+    void exportsLookLikeTheSavedPicture();
+    void timeStampFollowsThePreference();
+    void failuresAreReportedAndLeaveNothing_data();
+    void failuresAreReportedAndLeaveNothing();
+    void cancelWritesNothing();
+    void copyPutsPictureAndSvgOnTheClipboard();
+};
+
+void TestVectorExport::svgDrawsLinesAndText() {
+    QTemporaryDir dir;
+    FakeDesktop desktop;
+    desktop.saveFile = dir.filePath("plot.svg");
+    FakeView view;
+    PlotState s = radialPlot({"1s", "2p"}, "1", view.size);
+    exportSvg(s, desktop, view);
+    QVERIFY(desktop.problems.isEmpty());
+    QCOMPARE(desktop.lastFileType, QStringLiteral("image/svg+xml"));
+    QCOMPARE(desktop.lastDefaultSuffix, QStringLiteral("svg"));
+    checkScreenRestored(s, view);
+
+    QFile file(*desktop.saveFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    QVERIFY(QSvgRenderer(svg).isValid());
+    const SvgContent content = readSvg(svg);
+    QCOMPARE(content.viewBox, QStringLiteral("0 0 800 600"));
+    for (const char* text : {"1s", "2p", "Z* = 1", "Probability per radial distance", "r/a"}) {
+        QVERIFY2(hasText(content.texts, QString::fromUtf8(text)), text);
+    }
+    // Each curve is one polyline of many points in its orbital's colour: the k-th ticked
+    // orbital in the k-th colour.
+    for (const std::size_t k : {1u, 2u}) {
+        const QString stroke = colourOf(s.kolor[k]);
+        const auto curve =
+            std::find_if(content.polylines.begin(), content.polylines.end(),
+                         [&](const auto& line) { return line.first == stroke && line.second > 20; });
+        QVERIFY2(curve != content.polylines.end(), qPrintable(stroke));
+    }
+}
+
+void TestVectorExport::pdfCarriesTextOnAPageOfThePlotsSize_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("pageSize");
+    // A pixel is 3/4 point; a page takes whole points, the next ones up.
+    QTest::newRow("800 x 600") << QSize(800, 600) << QStringLiteral("600 x 450 pts");
+    QTest::newRow("odd sizes") << QSize(801, 603) << QStringLiteral("601 x 453 pts");
+    // As in a saved picture, a portrait window's plot is half as high as the window.
+    QTest::newRow("portrait") << QSize(600, 800) << QStringLiteral("450 x 300 pts");
+}
+
+void TestVectorExport::pdfCarriesTextOnAPageOfThePlotsSize() {
+    QFETCH(QSize, window);
+    QFETCH(QString, pageSize);
+    QTemporaryDir dir;
+    FakeDesktop desktop;
+    desktop.saveFile = dir.filePath("plot.pdf");
+    FakeView view;
+    view.size = window;
+    PlotState s = radialPlot({"1s", "2p"}, "1", view.size);
+    exportPdf(s, desktop, view);
+    QVERIFY(desktop.problems.isEmpty());
+    QCOMPARE(desktop.lastFileType, QStringLiteral("application/pdf"));
+    QCOMPARE(desktop.lastDefaultSuffix, QStringLiteral("pdf"));
+    checkScreenRestored(s, view);
+
+    const QString info = run(QStringLiteral("pdfinfo"), {*desktop.saveFile});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+") + pageSize)),
+             qPrintable(info));
+    const QString text = run(QStringLiteral("pdftotext"), {*desktop.saveFile, QStringLiteral("-")});
+    for (const char* wanted : {"Z* = 1", "1s", "2p", "Probability per radial distance"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(wanted)), qPrintable(text));
+    }
+}
+
+void TestVectorExport::exportsLookLikeTheSavedPicture_data() {
+    QTest::addColumn<PlotState>("state");
+    QTest::addColumn<QString>("title");
+    const QSize window(800, 600);
+    const QString radial = QString::fromUtf8(radialTitle.data(), radialTitle.size());
+    const QString angular = QString::fromUtf8(angularTitle.data(), angularTitle.size());
+    QTest::newRow("1s and 2p") << radialPlot({"1s", "2p"}, "1", window) << radial;
+    PlotState mirrored = radialPlot({"1s", "2s", "3d", "4f"}, "1,2,3", window);
+    mirrored.plusminus = true;
+    mirrored.rfsquare = false;
+    QTest::newRow("R(r), three Z*, ±") << mirrored << radial;
+    PlotState polar = plotOf1s(window);
+    polar.angorbital = 6; // d yz, in the plane x = 0
+    polar.angview = 2;
+    QTest::newRow("angular") << polar << angular;
+}
+
+void TestVectorExport::exportsLookLikeTheSavedPicture() {
+    QFETCH(PlotState, state);
+    QFETCH(QString, title);
+    QTemporaryDir dir;
+    FakeView view;
+    view.title = title.toStdString();
+    const QImage saved = savedPicture(state, view, dir.filePath("plot.png"));
+    QCOMPARE(saved.size(), view.size);
+
+    FakeDesktop desktop;
+    desktop.saveFile = dir.filePath("plot.svg");
+    PlotState s = state;
+    exportSvg(s, desktop, view);
+    QFile svg(*desktop.saveFile);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QImage fromSvg = rasterOfSvg(svg.readAll(), view.size);
+    desktop.saveFile = dir.filePath("plot.pdf");
+    exportPdf(s, desktop, view);
+    const QImage fromPdf = rasterOfPdf(*desktop.saveFile);
+    QVERIFY(desktop.problems.isEmpty());
+
+    // A raster of the export differs from the picture at the edges of lines and letters
+    // only; a curve drawn elsewhere or in another colour alone unmatches more than 0.5%.
+    if (qEnvironmentVariableIsSet("NODALUX_KEEP_PAGES")) {
+        fromSvg.save(QDir::current().filePath(QStringLiteral("export-svg.png")));
+        fromPdf.save(QDir::current().filePath(QStringLiteral("export-pdf.png")));
+        saved.save(QDir::current().filePath(QStringLiteral("export-png.png")));
+    }
+    const double svgDifference = difference(saved, fromSvg);
+    const double pdfDifference = difference(saved, fromPdf);
+    QVERIFY2(svgDifference < 0.002, qPrintable(QString::number(svgDifference)));
+    QVERIFY2(pdfDifference < 0.002, qPrintable(QString::number(pdfDifference)));
+
+    // The measure tells another plot: the function where the export has its square.
+    PlotState other = state;
+    other.rfsquare = !other.rfsquare;
+    other.afsquare = !other.afsquare;
+    const QImage otherSaved = savedPicture(other, view, dir.filePath("other.png"));
+    const double otherDifference = difference(otherSaved, fromSvg);
+    QVERIFY2(otherDifference > 0.005, qPrintable(QString::number(otherDifference)));
+}
+
+void TestVectorExport::timeStampFollowsThePreference() {
+    QTemporaryDir dir;
+    FakeView view;
+    const QString stamp = timeStamp(FakeDesktop().moment);
+    for (const Integer istamp : {1, 0}) {
+        FakeDesktop desktop;
+        PlotState s = plotOf1s(view.size);
+        s.istamp = istamp;
+        desktop.saveFile = dir.filePath("plot.svg");
+        exportSvg(s, desktop, view);
+        QFile file(*desktop.saveFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(hasText(readSvg(file.readAll()).texts, stamp), istamp == 1);
+        desktop.saveFile = dir.filePath("plot.pdf");
+        exportPdf(s, desktop, view);
+        const QString text =
+            run(QStringLiteral("pdftotext"), {*desktop.saveFile, QStringLiteral("-")});
+        QCOMPARE(text.simplified().contains(stamp.simplified()), istamp == 1);
+    }
+}
+
+void TestVectorExport::failuresAreReportedAndLeaveNothing_data() {
+    QTest::addColumn<Export>("exporter");
+    QTest::newRow("SVG") << Export(&exportSvg);
+    QTest::newRow("PDF") << Export(&exportPdf);
+}
+
+void TestVectorExport::failuresAreReportedAndLeaveNothing() {
+    QFETCH(Export, exporter);
+    QTemporaryDir dir;
+    FakeView view;
+    PlotState s = plotOf1s(view.size);
+
+    // A folder that is not there.
+    FakeDesktop desktop;
+    desktop.saveFile = dir.filePath("vanished folder/plot");
+    exporter(s, desktop, view);
+    QCOMPARE(desktop.problems.size(), 1);
+    QVERIFY(desktop.problems[0].contains(*desktop.saveFile));
+    QVERIFY(desktop.problems[0].contains(QStringLiteral("No such file or directory")));
+    checkScreenRestored(s, view);
+
+    // A name that is taken by a folder: the folder stays as it was, and nothing is left
+    // beside it.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken")));
+    desktop.saveFile = dir.filePath("taken");
+    exporter(s, desktop, view);
+    QCOMPARE(desktop.problems.size(), 2);
+    QVERIFY(desktop.problems[1].contains(*desktop.saveFile));
+    QVERIFY(QFileInfo(*desktop.saveFile).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("taken")});
+}
+
+void TestVectorExport::cancelWritesNothing() {
+    QTemporaryDir dir;
+    FakeDesktop desktop;
+    FakeView view;
+    PlotState s = plotOf1s(view.size);
+    exportSvg(s, desktop, view);
+    exportPdf(s, desktop, view);
+    QVERIFY(desktop.problems.isEmpty());
+    QVERIFY(QDir(dir.path()).isEmpty());
+    checkScreenRestored(s, view);
+}
+
+void TestVectorExport::copyPutsPictureAndSvgOnTheClipboard() {
+    QTemporaryDir dir;
+    FakeView view;
+    PlotState s = radialPlot({"1s", "2p"}, "1,2", view.size);
+    s.ipf = 2;
+    FakeDesktop desktop;
+    copyPlot(s, desktop, view);
+    QVERIFY(desktop.problems.isEmpty());
+    checkScreenRestored(s, view);
+    QVERIFY(desktop.clipboard);
+    QVERIFY(desktop.clipboard->hasImage());
+    const QImage image = qvariant_cast<QImage>(desktop.clipboard->imageData());
+
+    // The picture is the one that saving writes at the same saving size, pixel for pixel.
+    desktop.saveFile = dir.filePath("plot.png");
+    saveplot(s, desktop, view);
+    QCOMPARE(image.size(), QSize(1600, 1200));
+    QCOMPARE(image, QImage(*desktop.saveFile).convertToFormat(image.format()));
+
+    QVERIFY(desktop.clipboard->hasFormat(QStringLiteral("image/svg+xml")));
+    const QByteArray svg = desktop.clipboard->data(QStringLiteral("image/svg+xml"));
+    QVERIFY(QSvgRenderer(svg).isValid());
+    const SvgContent content = readSvg(svg);
+    QCOMPARE(content.viewBox, QStringLiteral("0 0 800 600"));
+    QVERIFY(hasText(content.texts, QStringLiteral("Z* = 1,2")));
+}
+
+QTEST_MAIN(TestVectorExport)
+#include "tst_vectorexport.moc"
