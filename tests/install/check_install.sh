@@ -40,7 +40,7 @@ else
         grep -qxF "$path" <<<"$contents" || fail "package lacks $path"
     done
     depends=$(dpkg-deb -f "$deb" Depends)
-    for package in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6network6 fonts-dejavu-core libssl3; do
+    for package in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6network6 libqt6svg6 fonts-dejavu-core libssl3; do
         grep -q "$package" <<<"$depends" || fail "package does not depend on $package"
     done
     [ "$(dpkg-deb -f "$deb" Version)" = "1.75" ] || fail "package version"

@@ -10,10 +10,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -102,6 +104,7 @@ private slots:
     void slaterChargeGoesOntoThePlot();
     void landmarksItemMarksTheCurves();
     void menuItemsAndShortcuts();
+    void copyKeyCopiesThePlotFromThePlotWindowOnly();
     void preferencesOpeningFollowsTheWindow_data();
     void preferencesOpeningFollowsTheWindow();
     void preferencesChangeThePlotAtOnce();
@@ -435,6 +438,49 @@ void TestWindows::menuItemsAndShortcuts() {
     window.findChild<QAction*>("FileAbout")->trigger();
     settle();
     QVERIFY(m_app->intro() && m_app->intro()->isVisible());
+}
+
+void TestWindows::copyKeyCopiesThePlotFromThePlotWindowOnly() {
+    Window1& window = m_app->window1();
+    const QStringList tools{"ToolsSlater", "ToolsLandmarks", "", "ToolsExportSvg",
+                            "ToolsExportPdf", "ToolsCopy"};
+    const QStringList texts{"Z* from Slater's Rules...", "Radial Landmarks", "",
+                            "Export SVG…", "Export PDF…", "Copy plot"};
+    const auto actions = window.menuBar()->findChild<QMenu*>("ToolsMenu")->actions();
+    QCOMPARE(actions.size(), tools.size());
+    for (int i = 0; i < tools.size(); ++i) {
+        QCOMPARE(actions[i]->objectName(), tools[i]);
+        QCOMPARE(actions[i]->text(), texts[i]);
+    }
+    QCOMPARE(window1Actions(window, "ToolsCopy")->shortcut(), QKeySequence(QKeySequence::Copy));
+
+    WindowRadchoice* chooser = openRadial();
+    QTest::mouseClick(control<QCheckBox>(chooser, "CheckBox1", 0), Qt::LeftButton); // 1s
+    m_app->state().ipf = 1;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+
+    // In the chooser the copy key copies the field's text, not the plot.
+    chooser->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(chooser));
+    QLineEdit* charges = control<QLineEdit>(chooser, "TextField3");
+    charges->setFocus();
+    charges->selectAll();
+    QTest::keyClick(charges, Qt::Key_C, Qt::ControlModifier);
+    settle();
+    QCOMPARE(clipboard->text(), QStringLiteral("1"));
+    QVERIFY(!clipboard->mimeData()->hasImage());
+
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+    settle();
+    const QMimeData* copied = clipboard->mimeData();
+    QVERIFY(copied->hasImage());
+    QCOMPARE(qvariant_cast<QImage>(copied->imageData()).size(), window.plotSize());
+    const QByteArray svg = copied->data(QStringLiteral("image/svg+xml"));
+    QVERIFY(svg.contains(">1s</text>") && svg.contains(">Z* = 1</text>"));
+    QCOMPARE(m_app->state().pf, 1.0f);
 }
 
 void TestWindows::preferencesOpeningFollowsTheWindow_data() {
