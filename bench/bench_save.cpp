@@ -4,8 +4,8 @@
 // for the comparison script instead.
 #include "FakeDesktop.h"
 #include "RecordingGraphics.h"
+#include "WorstCase.h"
 #include "app/PlotState.h"
-#include "orbitals/RadialOrbitals.h"
 #include "output/Output.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
@@ -24,26 +24,9 @@
 #include <vector>
 
 using namespace nodalux;
+using nodalux::bench::worstCase;
 
 namespace {
-
-PlotState worstCase() {
-    PlotState s;
-    setStartValues(s);
-    for (const auto& orbital : radialOrbitals) {
-        s.radchoice[static_cast<std::size_t>(orbital.index)] = 1;
-        const auto k = static_cast<std::size_t>(++s.norbit);
-        s.n[k] = orbital.n;
-        s.L[k] = orbital.l;
-        s.name[k] = std::string(orbital.name);
-    }
-    s.z = {"1", "2", "3"};
-    s.zstore = "1,2,3";
-    s.plusminus = true;
-    s.ipf = 5;
-    screen(s, 1920, 1080);
-    return s;
-}
 
 // Kilobytes of a line of /proc/self/status.
 long statusKilobytes(const char* key) {
