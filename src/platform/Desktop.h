@@ -12,7 +12,8 @@ class QPrinter;
 namespace nodalux {
 
 // What printing, saving and copying need of the desktop: its dialogs, its clock, its
-// clipboard and a way to tell the user that something went wrong. The program uses QtDesktop; tests put in their own.
+// clipboard and a way to tell the user that something went wrong. The program uses QtDesktop; tests
+// put in their own.
 class Desktop {
 public:
     virtual ~Desktop() = default;

@@ -63,9 +63,7 @@ public:
     QString desktopFolder() override { return desktop; }
     void openFile(const QString& path) override { opened << path; }
     bool darkMode() override { return dark; }
-    void copyToClipboard(std::unique_ptr<QMimeData> data) override {
-        clipboard = std::move(data);
-    }
+    void copyToClipboard(std::unique_ptr<QMimeData> data) override { clipboard = std::move(data); }
 
     QString desktop;
     QStringList opened;

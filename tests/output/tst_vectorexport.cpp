@@ -179,6 +179,26 @@ QString colourOf(Color c) {
 
 using Export = void (*)(PlotState&, Desktop&, PlotView&);
 
+// What an export did when the user chose path in the dialog.
+struct Exported {
+    QString path;
+    QStringList problems;
+    QString fileType;
+    QString defaultSuffix;
+};
+
+Exported exportPlot(Export exporter, PlotState& s, FakeView& view, const QString& path) {
+    FakeDesktop desktop;
+    desktop.saveFile = path;
+    exporter(s, desktop, view);
+    return {path, desktop.problems, desktop.lastFileType, desktop.lastDefaultSuffix};
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(nodalux::PlotState)
@@ -188,6 +208,8 @@ class TestVectorExport : public QObject {
     Q_OBJECT
 
 private slots:
+    void dialogOffersTheFormat_data();
+    void dialogOffersTheFormat();
     void svgDrawsLinesAndText();
     void pdfCarriesTextOnAPageOfThePlotsSize_data();
     void pdfCarriesTextOnAPageOfThePlotsSize();
@@ -200,21 +222,43 @@ private slots:
     void copyPutsPictureAndSvgOnTheClipboard();
 };
 
-void TestVectorExport::svgDrawsLinesAndText() {
+void TestVectorExport::dialogOffersTheFormat_data() {
+    QTest::addColumn<Export>("exporter");
+    QTest::addColumn<QString>("fileType");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("SVG") << Export(&exportSvg) << "image/svg+xml"
+                         << "svg";
+    QTest::newRow("PDF") << Export(&exportPdf) << "application/pdf"
+                         << "pdf";
+}
+
+void TestVectorExport::dialogOffersTheFormat() {
+    QFETCH(Export, exporter);
+    QFETCH(QString, fileType);
+    QFETCH(QString, suffix);
     QTemporaryDir dir;
     FakeDesktop desktop;
-    desktop.saveFile = dir.filePath("plot.svg");
+    desktop.saveFile = dir.filePath("plot");
+    FakeView view;
+    PlotState s = plotOf1s(view.size);
+    // The dialog opens with the plot drawn and the window back at the screen's scale.
+    desktop.onSaveDialog = [&] { checkScreenRestored(s, view); };
+    exporter(s, desktop, view);
+    QCOMPARE(desktop.problems, QStringList());
+    QCOMPARE(desktop.lastFileType, fileType);
+    QCOMPARE(desktop.lastSuggestedName, "." + suffix);
+    QCOMPARE(desktop.lastDefaultSuffix, suffix);
+    QVERIFY(QFileInfo(*desktop.saveFile).size() > 0);
+    checkScreenRestored(s, view);
+}
+
+void TestVectorExport::svgDrawsLinesAndText() {
+    QTemporaryDir dir;
     FakeView view;
     PlotState s = radialPlot({"1s", "2p"}, "1", view.size);
-    exportSvg(s, desktop, view);
-    QVERIFY(desktop.problems.isEmpty());
-    QCOMPARE(desktop.lastFileType, QStringLiteral("image/svg+xml"));
-    QCOMPARE(desktop.lastDefaultSuffix, QStringLiteral("svg"));
-    checkScreenRestored(s, view);
-
-    QFile file(*desktop.saveFile);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray svg = file.readAll();
+    const Exported exported = exportPlot(&exportSvg, s, view, dir.filePath("plot.svg"));
+    QCOMPARE(exported.problems, QStringList());
+    const QByteArray svg = contents(exported.path);
     QVERIFY(QSvgRenderer(svg).isValid());
     const SvgContent content = readSvg(svg);
     QCOMPARE(content.viewBox, QStringLiteral("0 0 800 600"));
@@ -226,8 +270,9 @@ void TestVectorExport::svgDrawsLinesAndText() {
     for (const std::size_t k : {1u, 2u}) {
         const QString stroke = colourOf(s.kolor[k]);
         const auto curve =
-            std::find_if(content.polylines.begin(), content.polylines.end(),
-                         [&](const auto& line) { return line.first == stroke && line.second > 20; });
+            std::find_if(content.polylines.begin(), content.polylines.end(), [&](const auto& line) {
+                return line.first == stroke && line.second > 20;
+            });
         QVERIFY2(curve != content.polylines.end(), qPrintable(stroke));
     }
 }
@@ -246,22 +291,16 @@ void TestVectorExport::pdfCarriesTextOnAPageOfThePlotsSize() {
     QFETCH(QSize, window);
     QFETCH(QString, pageSize);
     QTemporaryDir dir;
-    FakeDesktop desktop;
-    desktop.saveFile = dir.filePath("plot.pdf");
     FakeView view;
     view.size = window;
     PlotState s = radialPlot({"1s", "2p"}, "1", view.size);
-    exportPdf(s, desktop, view);
-    QVERIFY(desktop.problems.isEmpty());
-    QCOMPARE(desktop.lastFileType, QStringLiteral("application/pdf"));
-    QCOMPARE(desktop.lastDefaultSuffix, QStringLiteral("pdf"));
-    checkScreenRestored(s, view);
-
-    const QString info = run(QStringLiteral("pdfinfo"), {*desktop.saveFile});
+    const Exported exported = exportPlot(&exportPdf, s, view, dir.filePath("plot.pdf"));
+    QCOMPARE(exported.problems, QStringList());
+    const QString info = run(QStringLiteral("pdfinfo"), {exported.path});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+") + pageSize)),
              qPrintable(info));
-    const QString text = run(QStringLiteral("pdftotext"), {*desktop.saveFile, QStringLiteral("-")});
+    const QString text = run(QStringLiteral("pdftotext"), {exported.path, QStringLiteral("-")});
     for (const char* wanted : {"Z* = 1", "1s", "2p", "Probability per radial distance"}) {
         QVERIFY2(text.contains(QString::fromUtf8(wanted)), qPrintable(text));
     }
@@ -293,17 +332,12 @@ void TestVectorExport::exportsLookLikeTheSavedPicture() {
     const QImage saved = savedPicture(state, view, dir.filePath("plot.png"));
     QCOMPARE(saved.size(), view.size);
 
-    FakeDesktop desktop;
-    desktop.saveFile = dir.filePath("plot.svg");
     PlotState s = state;
-    exportSvg(s, desktop, view);
-    QFile svg(*desktop.saveFile);
-    QVERIFY(svg.open(QIODevice::ReadOnly));
-    const QImage fromSvg = rasterOfSvg(svg.readAll(), view.size);
-    desktop.saveFile = dir.filePath("plot.pdf");
-    exportPdf(s, desktop, view);
-    const QImage fromPdf = rasterOfPdf(*desktop.saveFile);
-    QVERIFY(desktop.problems.isEmpty());
+    const Exported svg = exportPlot(&exportSvg, s, view, dir.filePath("plot.svg"));
+    const Exported pdf = exportPlot(&exportPdf, s, view, dir.filePath("plot.pdf"));
+    QCOMPARE(svg.problems + pdf.problems, QStringList());
+    const QImage fromSvg = rasterOfSvg(contents(svg.path), view.size);
+    const QImage fromPdf = rasterOfPdf(pdf.path);
 
     // A raster of the export differs from the picture at the edges of lines and letters
     // only; a curve drawn elsewhere or in another colour alone unmatches more than 0.5%.
@@ -331,18 +365,12 @@ void TestVectorExport::timeStampFollowsThePreference() {
     FakeView view;
     const QString stamp = timeStamp(FakeDesktop().moment);
     for (const Integer istamp : {1, 0}) {
-        FakeDesktop desktop;
         PlotState s = plotOf1s(view.size);
         s.istamp = istamp;
-        desktop.saveFile = dir.filePath("plot.svg");
-        exportSvg(s, desktop, view);
-        QFile file(*desktop.saveFile);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(hasText(readSvg(file.readAll()).texts, stamp), istamp == 1);
-        desktop.saveFile = dir.filePath("plot.pdf");
-        exportPdf(s, desktop, view);
-        const QString text =
-            run(QStringLiteral("pdftotext"), {*desktop.saveFile, QStringLiteral("-")});
+        const Exported svg = exportPlot(&exportSvg, s, view, dir.filePath("plot.svg"));
+        QCOMPARE(hasText(readSvg(contents(svg.path)).texts, stamp), istamp == 1);
+        const Exported pdf = exportPlot(&exportPdf, s, view, dir.filePath("plot.pdf"));
+        const QString text = run(QStringLiteral("pdftotext"), {pdf.path, QStringLiteral("-")});
         QCOMPARE(text.simplified().contains(stamp.simplified()), istamp == 1);
     }
 }

@@ -442,10 +442,14 @@ void TestWindows::menuItemsAndShortcuts() {
 
 void TestWindows::copyKeyCopiesThePlotFromThePlotWindowOnly() {
     Window1& window = m_app->window1();
-    const QStringList tools{"ToolsSlater", "ToolsLandmarks", "", "ToolsExportSvg",
-                            "ToolsExportPdf", "ToolsCopy"};
-    const QStringList texts{"Z* from Slater's Rules...", "Radial Landmarks", "",
-                            "Export SVG…", "Export PDF…", "Copy plot"};
+    const QStringList tools{"ToolsSlater",    "ToolsLandmarks", "",
+                            "ToolsExportSvg", "ToolsExportPdf", "ToolsCopy"};
+    const QStringList texts{"Z* from Slater's Rules...",
+                            "Radial Landmarks",
+                            "",
+                            "Export SVG…",
+                            "Export PDF…",
+                            "Copy plot"};
     const auto actions = window.menuBar()->findChild<QMenu*>("ToolsMenu")->actions();
     QCOMPARE(actions.size(), tools.size());
     for (int i = 0; i < tools.size(); ++i) {
