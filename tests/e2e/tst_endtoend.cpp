@@ -1,12 +1,15 @@
 // Runs the built program on an X server of its own (Xvfb) and uses it as a person would,
 // through the X server: Enter at the introduction, a click on 1s, a look at the screen,
-// Ctrl+Q. Screenshots are left in the working folder for a person to look at.
+// Ctrl+C to copy the plot, Ctrl+Q. Screenshots are left in the working folder for a person
+// to look at.
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocalSocket>
+#include <QMimeData>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -173,6 +176,24 @@ void TestEndToEnd::studentPlotsTheFirstOrbital() {
     QVERIFY2(blue >= 200, qPrintable(QStringLiteral("%1 blue pixels in the plot").arg(blue)));
     // Nothing of the curve outside the plot window.
     QCOMPARE(pixelsOf(shot, chooser->geometry.intersected(shot.rect()), qRgb(0, 0, 255)), 0);
+
+    // Ctrl+C over the plot window offers the plot to other programs as a picture of the
+    // saving size (4 times the window's at the start) and as SVG.
+    const QPoint inPlot = plot->geometry.center();
+    xdotool({"mousemove", QString::number(inPlot.x()), QString::number(inPlot.y())});
+    xdotool({"key", "ctrl+c"});
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    timer.restart();
+    while (timer.elapsed() < 10000 &&
+           !clipboard->mimeData()->hasFormat(QStringLiteral("image/svg+xml"))) {
+        QTest::qWait(200);
+    }
+    const QMimeData* copied = clipboard->mimeData();
+    QVERIFY2(copied->hasFormat(QStringLiteral("image/svg+xml")),
+             qPrintable(copied->formats().join(' ')));
+    const QByteArray svg = copied->data(QStringLiteral("image/svg+xml"));
+    QVERIFY(svg.contains(">1s</text>") && svg.contains(">Z* = 1</text>"));
+    QCOMPARE(qvariant_cast<QImage>(copied->imageData()).size(), QSize(3200, 2400));
 
     xdotool({"key", "ctrl+q"});
     QVERIFY2(program.waitForFinished(10000), "Ctrl+Q did not end the program");
