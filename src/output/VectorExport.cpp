@@ -34,6 +34,30 @@ QSize plotSize(const PlotState& s) {
     return {static_cast<int>(s.canvaswidth), static_cast<int>(s.canvasheight)};
 }
 
+// Draws the saved plot on a vector device that writes into data; false, with the reason in
+// error, when the device cannot be drawn on or writes nothing.
+bool drawOn(QPaintDevice& device, const QByteArray& data, const QString& format, PlotState& s,
+            const PlotView& view, const QDateTime& moment, QString& error) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        error = QStringLiteral("%1 of %2 × %3 pixels cannot be drawn.")
+                    .arg(format)
+                    .arg(s.canvaswidth)
+                    .arg(s.canvasheight);
+        return false;
+    }
+    {
+        QPainterGraphics g(painter);
+        drawSavedPlot(s, g, view.plotTitle(), moment);
+    }
+    painter.end();
+    if (data.isEmpty()) {
+        error = QStringLiteral("The %1 came out empty.").arg(format);
+        return false;
+    }
+    return true;
+}
+
 // Writes the vector file that make draws, after the save dialog; reports what fails.
 void exportFile(PlotState& s, Desktop& desktop, PlotView& view, const QString& what,
                 const QString& fileType, const QString& suffix,
@@ -60,7 +84,7 @@ void exportFile(PlotState& s, Desktop& desktop, PlotView& view, const QString& w
 
 } // namespace
 
-QByteArray plotSvg(PlotState& s, const PlotView& view, const QDateTime& moment) {
+QByteArray plotSvg(PlotState& s, const PlotView& view, const QDateTime& moment, QString& error) {
     savedGeometry(s, view.plotSize(), 1);
     QByteArray data;
     QBuffer buffer(&data);
@@ -72,11 +96,7 @@ QByteArray plotSvg(PlotState& s, const PlotView& view, const QDateTime& moment) 
     svg.setViewBox(QRect(QPoint(0, 0), plotSize(s)));
     svg.setTitle(titleOf(view));
     svg.setDescription(QStringLiteral("Drawn by Nodalux"));
-    {
-        QPainterGraphics g(svg);
-        drawSavedPlot(s, g, view.plotTitle(), moment);
-    }
-    return data;
+    return drawOn(svg, data, QStringLiteral("SVG"), s, view, moment, error) ? data : QByteArray();
 }
 
 QByteArray plotPdf(PlotState& s, const PlotView& view, const QDateTime& moment, QString& error) {
@@ -96,25 +116,13 @@ QByteArray plotPdf(PlotState& s, const PlotView& view, const QDateTime& moment, 
     const QPageSize page(QSizeF(points(s.canvaswidth), points(s.canvasheight)), QPageSize::Point,
                          QString(), QPageSize::ExactMatch);
     pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
-    QPainter painter;
-    if (!painter.begin(&pdf)) {
-        error = QStringLiteral("A PDF page of %1 × %2 pixels cannot be made.")
-                    .arg(s.canvaswidth)
-                    .arg(s.canvasheight);
-        return {};
-    }
-    {
-        QPainterGraphics g(painter);
-        drawSavedPlot(s, g, view.plotTitle(), moment);
-    }
-    painter.end();
-    return data;
+    return drawOn(pdf, data, QStringLiteral("PDF"), s, view, moment, error) ? data : QByteArray();
 }
 
 void exportSvg(PlotState& s, Desktop& desktop, PlotView& view) {
     const QDateTime moment = desktop.now();
     exportFile(s, desktop, view, QStringLiteral("SVG"), svgType, QStringLiteral("svg"),
-               [&](QString&) { return plotSvg(s, view, moment); });
+               [&](QString& error) { return plotSvg(s, view, moment, error); });
 }
 
 void exportPdf(PlotState& s, Desktop& desktop, PlotView& view) {
@@ -127,20 +135,29 @@ void exportPdf(PlotState& s, Desktop& desktop, PlotView& view) {
 void copyPlot(PlotState& s, Desktop& desktop, PlotView& view) {
     const QDateTime moment = desktop.now();
     auto data = std::make_unique<QMimeData>();
-    QString error;
+    QStringList problems;
     {
         ScreenRestorer restore(s, view);
+        QString error;
         savedGeometry(s, view.plotSize(), savingFactor(s.ipf));
         if (auto picture = Picture::create(s.canvaswidth, s.canvasheight, error)) {
             drawSavedPlot(s, picture->graphics(), view.plotTitle(), moment);
             data->setImageData(picture->image());
+        } else {
+            problems << QStringLiteral("The picture was not copied: %1").arg(error);
         }
-        data->setData(svgType, plotSvg(s, view, moment));
+        const QByteArray svg = plotSvg(s, view, moment, error);
+        if (!svg.isEmpty()) {
+            data->setData(svgType, svg);
+        } else {
+            problems << QStringLiteral("The SVG was not copied: %1").arg(error);
+        }
     }
-    desktop.copyToClipboard(std::move(data));
-    if (!error.isEmpty()) {
-        desktop.showProblem(QStringLiteral("Copy plot"),
-                            QStringLiteral("The plot was copied as SVG only.\n%1").arg(error));
+    if (!data->formats().isEmpty()) {
+        desktop.copyToClipboard(std::move(data));
+    }
+    if (!problems.isEmpty()) {
+        desktop.showProblem(QStringLiteral("Copy plot"), problems.join(QLatin1Char('\n')));
     }
 }
 

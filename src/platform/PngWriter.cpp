@@ -1,5 +1,7 @@
 #include "platform/PngWriter.h"
 
+#include "platform/WholeFile.h"
+
 #include <QIODevice>
 #include <QtEndian>
 
@@ -29,10 +31,9 @@ bool writeChunk(QIODevice& out, const char* type, const unsigned char* data, std
     }
     unsigned char trailer[4];
     qToBigEndian(static_cast<quint32>(crc), trailer);
-    return out.write(reinterpret_cast<const char*>(header), 8) == 8 &&
-           (size == 0 || out.write(reinterpret_cast<const char*>(data),
-                                   static_cast<qint64>(size)) == static_cast<qint64>(size)) &&
-           out.write(reinterpret_cast<const char*>(trailer), 4) == 4;
+    return writeAll(out, reinterpret_cast<const char*>(header), 8) &&
+           writeAll(out, reinterpret_cast<const char*>(data), static_cast<qint64>(size)) &&
+           writeAll(out, reinterpret_cast<const char*>(trailer), 4);
 }
 
 // One band of rows, filtered and compressed as raw deflate data that the next band can
@@ -165,8 +166,8 @@ bool writePng(const QImage& image, QIODevice& out, QString& error) {
     header[11] = 0; // adaptive filtering, one filter type per row
     header[12] = 0; // not interlaced
     constexpr std::size_t chunkSize = 1 << 20;
-    bool ok = out.write(reinterpret_cast<const char*>(signature.data()), signature.size()) ==
-                  static_cast<qint64>(signature.size()) &&
+    bool ok = writeAll(out, reinterpret_cast<const char*>(signature.data()),
+                       static_cast<qint64>(signature.size())) &&
               writeChunk(out, "IHDR", header, sizeof header);
     for (std::size_t at = 0; ok && at < data.size(); at += chunkSize) {
         ok = writeChunk(out, "IDAT", data.data() + at, std::min(chunkSize, data.size() - at));

@@ -1,5 +1,6 @@
 #include "platform/WholeFile.h"
 
+#include <QIODevice>
 #include <QSaveFile>
 
 namespace nodalux {
@@ -11,7 +12,9 @@ bool writeWholeFile(const QString& path, const std::function<bool(QIODevice&, QS
         error = QStringLiteral("%1 cannot be written: %2").arg(path, reason);
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Buffered, the last writes would reach the disk only on commit, which renames the file
+    // even when they fail.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return fail(file.errorString());
     }
     QString reason;
@@ -29,13 +32,25 @@ bool writeWholeFile(const QString& path, const QByteArray& data, QString& error)
     return writeWholeFile(
         path,
         [&data](QIODevice& device, QString& reason) {
-            if (device.write(data) != data.size()) {
+            if (!writeAll(device, data.constData(), data.size())) {
                 reason = device.errorString();
                 return false;
             }
             return true;
         },
         error);
+}
+
+bool writeAll(QIODevice& out, const char* data, qint64 size) {
+    while (size > 0) {
+        const qint64 written = out.write(data, size);
+        if (written <= 0) {
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
 }
 
 } // namespace nodalux

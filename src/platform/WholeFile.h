@@ -15,9 +15,14 @@ namespace nodalux {
 // `error` names the file and says why.
 //
 // write puts the data on the device, or returns false with the reason in its second
-// argument.
+// argument. The device is unbuffered: every write reaches the file at once, so a failing
+// one is seen by the write that caused it.
 bool writeWholeFile(const QString& path, const std::function<bool(QIODevice&, QString&)>& write,
                     QString& error);
 bool writeWholeFile(const QString& path, const QByteArray& data, QString& error);
+
+// Writes all of data to out, going on after a short write so that a device that fills up
+// fails with its own reason (the disk is full, the file too large) in errorString().
+bool writeAll(QIODevice& out, const char* data, qint64 size);
 
 } // namespace nodalux

@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
         view.title = std::string(options["plot"] == "angular" ? angularTitle : radialTitle);
         const QDateTime moment = QDateTime::currentDateTime();
         const QByteArray data = out.endsWith(QStringLiteral(".svg"))
-                                    ? plotSvg(s, view, moment)
+                                    ? plotSvg(s, view, moment, error)
                                     : plotPdf(s, view, moment, error);
         if (data.isEmpty() || !writeWholeFile(out, data, error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
