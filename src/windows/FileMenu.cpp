@@ -76,7 +76,8 @@ void buildFileMenu(QMenuBar& bar, App& app) {
     QObject::connect(svg, &QAction::triggered, tools, [&app] { app.exportSvg(); });
     QAction* pdf = add("ToolsExportPdf", QStringLiteral("Export PDF…"), {}, Qt::WindowShortcut);
     QObject::connect(pdf, &QAction::triggered, tools, [&app] { app.exportPdf(); });
-    // Only while the plot window is active: in the choosers the copy key copies their text.
+    // While the plot window or one of its tool windows is active; a text field there copies
+    // its own text first.
     QAction* copy =
         add("ToolsCopy", QStringLiteral("Copy plot"), QKeySequence::Copy, Qt::WindowShortcut);
     QObject::connect(copy, &QAction::triggered, tools, [&app] { app.copyPlot(); });

@@ -409,14 +409,19 @@ void TestVectorExport::failuresAreReportedAndLeaveNothing() {
 }
 
 void TestVectorExport::cancelWritesNothing() {
+    // Nothing appears where the suggested name would put a file.
     QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
     FakeDesktop desktop;
     FakeView view;
     PlotState s = plotOf1s(view.size);
     exportSvg(s, desktop, view);
     exportPdf(s, desktop, view);
+    QDir::setCurrent(before);
     QVERIFY(desktop.problems.isEmpty());
-    QVERIFY(QDir(dir.path()).isEmpty());
+    QCOMPARE(desktop.lastSuggestedName, QStringLiteral(".pdf"));
+    QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     checkScreenRestored(s, view);
 }
 

@@ -464,7 +464,7 @@ void TestWindows::copyKeyCopiesThePlotFromThePlotWindowOnly() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
 
-    // In the chooser the copy key copies the field's text, not the plot.
+    // In the chooser's text field the copy key copies the field's text, not the plot.
     chooser->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(chooser));
     QLineEdit* charges = control<QLineEdit>(chooser, "TextField3");
@@ -474,6 +474,25 @@ void TestWindows::copyKeyCopiesThePlotFromThePlotWindowOnly() {
     settle();
     QCOMPARE(clipboard->text(), QStringLiteral("1"));
     QVERIFY(!clipboard->mimeData()->hasImage());
+    // Elsewhere in the chooser, a palette of the plot window, the key copies the plot.
+    QCheckBox* box = control<QCheckBox>(chooser, "CheckBox1", 1);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    settle();
+    QVERIFY(clipboard->mimeData()->hasImage());
+
+    // The introduction is a window of its own: there the key does not copy the plot.
+    clipboard->clear();
+    window.findChild<QAction*>("FileAbout")->trigger();
+    settle();
+    WindowIntro* intro = m_app->intro();
+    intro->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(intro));
+    QTest::keyClick(intro, Qt::Key_C, Qt::ControlModifier);
+    settle();
+    QVERIFY(!clipboard->mimeData() || !clipboard->mimeData()->hasImage());
+    intro->close();
+    settle();
 
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
