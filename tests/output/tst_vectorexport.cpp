@@ -1,6 +1,8 @@
 #include "FakeDesktop.h"
+#include "RecordingGraphics.h"
 #include "orbitals/RadialOrbitals.h"
 #include "output/Output.h"
+#include "output/SavedPlot.h"
 #include "output/VectorExport.h"
 #include "plot/Display.h"
 
@@ -16,7 +18,9 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 using namespace nodalux;
 using nodalux::testing::FakeDesktop;
@@ -48,25 +52,36 @@ PlotState radialPlot(std::initializer_list<std::string_view> orbitals, const std
     return s;
 }
 
-// What an SVG document draws: its text pieces, and the stroke colour and point count of
-// each polyline.
+// A polyline of an SVG document with the stroke it inherits.
+struct SvgPolyline {
+    QString stroke;
+    double width = 1;
+    QList<QPointF> points;
+};
+
+// What an SVG document draws: its text pieces and its polylines.
 struct SvgContent {
     QStringList texts;
-    QList<QPair<QString, int>> polylines;
+    QList<SvgPolyline> polylines;
     QString viewBox;
 };
 
 SvgContent readSvg(const QByteArray& svg) {
     SvgContent content;
     QXmlStreamReader xml(svg);
-    QStringList strokes{QStringLiteral("black")};
+    // The stroke in force in each open element; an element inherits its parent's.
+    QList<SvgPolyline> strokes{{QStringLiteral("black"), 1, {}}};
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
             const auto attributes = xml.attributes();
-            const QString stroke = attributes.hasAttribute(QStringLiteral("stroke"))
-                                       ? attributes.value(QStringLiteral("stroke")).toString()
-                                       : strokes.last();
+            SvgPolyline stroke = strokes.last();
+            if (attributes.hasAttribute(QStringLiteral("stroke"))) {
+                stroke.stroke = attributes.value(QStringLiteral("stroke")).toString();
+            }
+            if (attributes.hasAttribute(QStringLiteral("stroke-width"))) {
+                stroke.width = attributes.value(QStringLiteral("stroke-width")).toDouble();
+            }
             strokes << stroke;
             if (xml.name() == QStringLiteral("svg")) {
                 content.viewBox = attributes.value(QStringLiteral("viewBox")).toString();
@@ -74,7 +89,11 @@ SvgContent readSvg(const QByteArray& svg) {
                 const auto points = attributes.value(QStringLiteral("points"))
                                         .toString()
                                         .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                content.polylines.append({stroke, static_cast<int>(points.size())});
+                for (const auto& point : points) {
+                    stroke.points << QPointF(point.section(QLatin1Char(','), 0, 0).toDouble(),
+                                             point.section(QLatin1Char(','), 1, 1).toDouble());
+                }
+                content.polylines << stroke;
             } else if (xml.name() == QStringLiteral("text")) {
                 content.texts << xml.readElementText();
                 strokes.removeLast();
@@ -88,6 +107,15 @@ SvgContent readSvg(const QByteArray& svg) {
         return {};
     }
     return content;
+}
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t =
+        length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
 }
 
 // Where some piece of a drawn text holds it whole: Qt writes a line that mixes scripts
@@ -211,6 +239,7 @@ private slots:
     void dialogOffersTheFormat_data();
     void dialogOffersTheFormat();
     void svgDrawsLinesAndText();
+    void svgCurvesKeepToTheDrawnLines();
     void pdfCarriesTextOnAPageOfThePlotsSize_data();
     void pdfCarriesTextOnAPageOfThePlotsSize();
     void exportsLookLikeTheSavedPicture_data();
@@ -271,10 +300,53 @@ void TestVectorExport::svgDrawsLinesAndText() {
         const QString stroke = colourOf(s.kolor[k]);
         const auto curve =
             std::find_if(content.polylines.begin(), content.polylines.end(), [&](const auto& line) {
-                return line.first == stroke && line.second > 20;
+                return line.stroke == stroke && line.points.size() > 20;
             });
         QVERIFY2(curve != content.polylines.end(), qPrintable(stroke));
     }
+}
+
+void TestVectorExport::svgCurvesKeepToTheDrawnLines() {
+    FakeView view;
+    const QDateTime moment = FakeDesktop().moment;
+    PlotState s = radialPlot({"1s", "3d", "4f"}, "1,2.5", view.size);
+    s.plusminus = true;
+    PlotState recorded = s;
+    QString error;
+    const SvgContent content = readSvg(plotSvg(s, view, moment, error));
+    QVERIFY2(!content.polylines.isEmpty(), qPrintable(error));
+    savedGeometry(recorded, view.size, 1);
+    testing::RecordingGraphics g(view.size.width(), view.size.height());
+    drawSavedPlot(recorded, g, view.plotTitle(), moment);
+
+    // Every line the plot drew lies on a polyline of its own colour and width, within the
+    // 0.02 pixel that merging may take and the 6 digits the file keeps.
+    int checked = 0;
+    for (const auto& line : g.calls(testing::RecordedCall::Op::DrawLine)) {
+        const QString stroke = colourOf(line.color);
+        for (const QPointF end :
+             {QPointF(line.args[0], line.args[1]), QPointF(line.args[2], line.args[3])}) {
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const SvgPolyline& polyline : content.polylines) {
+                if (polyline.stroke != stroke || std::abs(polyline.width - line.penSize) > 1e-9) {
+                    continue;
+                }
+                for (qsizetype i = 1; i < polyline.points.size(); ++i) {
+                    nearest = std::min(nearest, distanceToSegment(end, polyline.points[i - 1],
+                                                                  polyline.points[i]));
+                }
+            }
+            QVERIFY2(nearest <= 0.02 + 0.006,
+                     qPrintable(QStringLiteral("(%1, %2) in %3, %4 px wide: %5 px off")
+                                    .arg(end.x())
+                                    .arg(end.y())
+                                    .arg(stroke)
+                                    .arg(line.penSize)
+                                    .arg(nearest)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 1000);
 }
 
 void TestVectorExport::pdfCarriesTextOnAPageOfThePlotsSize_data() {
