@@ -67,6 +67,18 @@ QPushButton* ChooserWindow::addButton(const char* name, const QString& text, con
     return button;
 }
 
+ChooserWindow::OutputButtons ChooserWindow::addOutputButtons(const QRect& close, const QRect& print,
+                                                             const QRect& save) {
+    const OutputButtons buttons{addButton("PushButton1", QStringLiteral("Close"), close),
+                                addButton("PushButton2", QStringLiteral("Print"), print),
+                                addButton("PushButton3", QStringLiteral("Save Plot"), save)};
+    setDefaultButton(buttons.close);
+    connect(buttons.close, &QPushButton::clicked, this, &QWidget::close);
+    connect(buttons.print, &QPushButton::clicked, this, [this] { m_app.printer(); });
+    connect(buttons.save, &QPushButton::clicked, this, [this] { m_app.saveplot(); });
+    return buttons;
+}
+
 void ChooserWindow::placeBesidePlotWindow(int gap, std::optional<int> top) {
     const QRect plot = m_app.window1().geometry();
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -34,6 +34,15 @@ protected:
     static QFont fitted(QFont font, const QString& text, int width);
 
     void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
+
+    // The buttons both choosers carry, at the given places: "Close", the default button,
+    // "Print" and "Save Plot", wired to closing, printing and saving.
+    struct OutputButtons {
+        QPushButton* close;
+        QPushButton* print;
+        QPushButton* save;
+    };
+    OutputButtons addOutputButtons(const QRect& close, const QRect& print, const QRect& save);
     // Stands gap points right of the plot window, kept on the main screen; at the plot
     // window's top unless told otherwise.
     void placeBesidePlotWindow(int gap = 5, std::optional<int> top = std::nullopt);

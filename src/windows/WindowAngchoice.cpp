@@ -67,15 +67,10 @@ WindowAngchoice::WindowAngchoice(App& app)
     }
     m_views[0]->setChecked(true);
 
-    QPushButton* closeButton =
-        addButton("PushButton1", QStringLiteral("Close"), {305, 397, 80, 30});
-    QPushButton* printButton =
-        addButton("PushButton2", QStringLiteral("Print"), {305, 422, 80, 30});
-    QPushButton* saveButton =
-        addButton("PushButton3", QStringLiteral("Save Plot"), {305, 448, 80, 30});
+    const auto [closeButton, printButton, saveButton] =
+        addOutputButtons({305, 397, 80, 30}, {305, 422, 80, 30}, {305, 448, 80, 30});
     QPushButton* radialButton =
         addButton("PushButton4", QStringLiteral("Radial"), {305, 490, 80, 30});
-    setDefaultButton(closeButton);
 
     setTabOrder(m_orbitals[0], m_views[0]);
     setTabOrder(m_views[0], m_square);
@@ -100,9 +95,6 @@ WindowAngchoice::WindowAngchoice(App& app)
         m_app.state().afsquare = ticked;
         process();
     });
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(printButton, &QPushButton::clicked, this, [this] { m_app.printer(); });
-    connect(saveButton, &QPushButton::clicked, this, [this] { m_app.saveplot(); });
     connect(radialButton, &QPushButton::clicked, this, &WindowAngchoice::switchToRadial);
 
     // Opening: place, then select what the state holds; each change raises its handler.

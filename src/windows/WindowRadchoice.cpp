@@ -54,15 +54,10 @@ WindowRadchoice::WindowRadchoice(App& app)
     m_plusMinus = new QCheckBox(QStringLiteral("Show +/- r"), this);
     setControlName(m_plusMinus, "CheckBox3");
     m_plusMinus->setGeometry(22, 244, 100, 33);
-    QPushButton* closeButton =
-        addButton("PushButton1", QStringLiteral("Close"), {230, 250, 80, 30});
-    QPushButton* printButton =
-        addButton("PushButton2", QStringLiteral("Print"), {230, 276, 80, 30});
-    QPushButton* saveButton =
-        addButton("PushButton3", QStringLiteral("Save Plot"), {230, 302, 80, 30});
+    const auto [closeButton, printButton, saveButton] =
+        addOutputButtons({230, 250, 80, 30}, {230, 276, 80, 30}, {230, 302, 80, 30});
     QPushButton* angularButton =
         addButton("PushButton5", QStringLiteral("Angular"), {230, 344, 80, 30});
-    setDefaultButton(closeButton);
 
     // Focus: Z*, Clear, the orbitals row by row, the radius, the options, the buttons.
     QWidget* previous = m_charges;
@@ -99,9 +94,6 @@ WindowRadchoice::WindowRadchoice(App& app)
         process();
     });
     connect(clearButton, &QPushButton::clicked, this, &WindowRadchoice::clear);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(printButton, &QPushButton::clicked, this, [this] { m_app.printer(); });
-    connect(saveButton, &QPushButton::clicked, this, [this] { m_app.saveplot(); });
     connect(angularButton, &QPushButton::clicked, this, &WindowRadchoice::switchToAngular);
 
     // Opening: the controls take the state back; their change handlers bring z and the
