@@ -1,15 +1,20 @@
 #pragma once
 
 #include "app/PlotState.h"
+#include "orbitals/RadialOrbitals.h"
 #include "output/PlotView.h"
 #include "platform/Desktop.h"
 #include "plot/Geometry.h"
 
 #include <QMimeData>
 #include <QPrinter>
+#include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace nodalux::testing {
 
@@ -87,18 +92,43 @@ public:
     void refresh() override { ++refreshes; }
 };
 
-// The start-up state with 1s ticked and Z* = 1, on a window of the given size.
-inline PlotState plotOf1s(const QSize& window = QSize(800, 600)) {
+// The start-up state with the named orbitals ticked and the Z* text taken as it stands, on
+// a window of the given size.
+inline PlotState radialPlot(std::initializer_list<std::string_view> orbitals,
+                            const std::string& charges, const QSize& window) {
     PlotState s;
     setStartValues(s);
-    s.radchoice[0] = 1;
-    s.norbit = 1;
-    s.n[1] = 1;
-    s.L[1] = 0;
-    s.name[1] = "1s";
-    s.z[0] = "1";
+    for (const auto& orbital : radialOrbitals) {
+        if (std::find(orbitals.begin(), orbitals.end(), orbital.name) != orbitals.end()) {
+            s.radchoice[static_cast<std::size_t>(orbital.index)] = 1;
+            const auto k = static_cast<std::size_t>(++s.norbit);
+            s.n[k] = orbital.n;
+            s.L[k] = orbital.l;
+            s.name[k] = std::string(orbital.name);
+        }
+    }
+    s.zstore = charges;
+    s.z.clear();
+    for (const auto& piece : QString::fromStdString(charges).split(QLatin1Char(','))) {
+        s.z.push_back(piece.toStdString());
+    }
     screen(s, window.width(), window.height());
     return s;
+}
+
+// The start-up state with 1s ticked and Z* = 1, on a window of the given size.
+inline PlotState plotOf1s(const QSize& window = QSize(800, 600)) {
+    return radialPlot({"1s"}, "1", window);
+}
+
+// After an output the state holds the screen's geometry again and the window has been
+// asked to repaint.
+inline void checkScreenRestored(const PlotState& s, const FakeView& view) {
+    QCOMPARE(s.pf, 1.0f);
+    QCOMPARE(s.canvaswidth, Integer(view.size.width()));
+    QCOMPARE(s.canvasheight, Integer(view.size.height()));
+    QCOMPARE(s.bord, Integer(std::min(view.size.width(), view.size.height()) / 20));
+    QVERIFY(view.refreshes > 0);
 }
 
 } // namespace nodalux::testing

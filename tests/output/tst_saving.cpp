@@ -8,6 +8,7 @@
 #include <QTest>
 
 using namespace nodalux;
+using nodalux::testing::checkScreenRestored;
 using nodalux::testing::FakeDesktop;
 using nodalux::testing::FakeView;
 using nodalux::testing::plotOf1s;
@@ -26,14 +27,6 @@ int inkIn(const QImage& image, QRectF fraction) {
         }
     }
     return ink;
-}
-
-void checkScreenRestored(const PlotState& s, const FakeView& view) {
-    QCOMPARE(s.pf, 1.0f);
-    QCOMPARE(s.canvaswidth, Integer(view.size.width()));
-    QCOMPARE(s.canvasheight, Integer(view.size.height()));
-    QCOMPARE(s.bord, Integer(std::min(view.size.width(), view.size.height()) / 20));
-    QVERIFY(view.refreshes > 0);
 }
 
 } // namespace

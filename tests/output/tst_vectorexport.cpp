@@ -1,6 +1,5 @@
 #include "FakeDesktop.h"
 #include "RecordingGraphics.h"
-#include "orbitals/RadialOrbitals.h"
 #include "output/Output.h"
 #include "output/SavedPlot.h"
 #include "output/VectorExport.h"
@@ -23,34 +22,13 @@
 #include <limits>
 
 using namespace nodalux;
+using nodalux::testing::checkScreenRestored;
 using nodalux::testing::FakeDesktop;
 using nodalux::testing::FakeView;
 using nodalux::testing::plotOf1s;
+using nodalux::testing::radialPlot;
 
 namespace {
-
-// The start-up state with the named orbitals ticked and the Z* text taken as it stands.
-PlotState radialPlot(std::initializer_list<std::string_view> orbitals, const std::string& charges,
-                     QSize window) {
-    PlotState s = plotOf1s(window);
-    s.norbit = 0;
-    std::fill(s.radchoice.begin(), s.radchoice.end(), 0);
-    for (const auto& orbital : radialOrbitals) {
-        if (std::find(orbitals.begin(), orbitals.end(), orbital.name) != orbitals.end()) {
-            s.radchoice[static_cast<std::size_t>(orbital.index)] = 1;
-            const auto k = static_cast<std::size_t>(++s.norbit);
-            s.n[k] = orbital.n;
-            s.L[k] = orbital.l;
-            s.name[k] = std::string(orbital.name);
-        }
-    }
-    s.zstore = charges;
-    s.z.clear();
-    for (const auto& piece : QString::fromStdString(charges).split(QLatin1Char(','))) {
-        s.z.push_back(piece.toStdString());
-    }
-    return s;
-}
 
 // A polyline of an SVG document with the stroke it inherits.
 struct SvgPolyline {
@@ -192,13 +170,6 @@ QImage savedPicture(PlotState s, FakeView& view, const QString& path) {
     s.ipf = 1;
     saveplot(s, desktop, view);
     return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
-
-void checkScreenRestored(const PlotState& s, const FakeView& view) {
-    QCOMPARE(s.pf, 1.0f);
-    QCOMPARE(s.canvaswidth, Integer(view.size.width()));
-    QCOMPARE(s.canvasheight, Integer(view.size.height()));
-    QVERIFY(view.refreshes > 0);
 }
 
 QString colourOf(Color c) {

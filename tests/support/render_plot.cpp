@@ -4,6 +4,7 @@
 // keys: plot=radial|angular  orbitals=1s,2s,3d  z=1,2  maxx=25  square=1|0  pm=0|1
 //       angorbital=0..15  angview=0..4  asquare=1|0  size=800x600  thickness=2
 //       landmarks=0|1
+#include "FakeDesktop.h"
 #include "app/PlotState.h"
 #include "orbitals/RadialOrbitals.h"
 #include "output/VectorExport.h"
@@ -87,13 +88,7 @@ int main(int argc, char* argv[]) {
     const QString out = QString::fromLocal8Bit(argv[1]);
     QString error;
     if (out.endsWith(QStringLiteral(".svg")) || out.endsWith(QStringLiteral(".pdf"))) {
-        struct View final : PlotView {
-            QSize size;
-            std::string title;
-            QSize plotSize() const override { return size; }
-            std::string plotTitle() const override { return title; }
-            void refresh() override {}
-        } view;
+        testing::FakeView view;
         view.size = QSize(static_cast<int>(width), static_cast<int>(height));
         view.title = std::string(options["plot"] == "angular" ? angularTitle : radialTitle);
         const QDateTime moment = QDateTime::currentDateTime();
