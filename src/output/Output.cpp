@@ -30,11 +30,7 @@ void saveplot(PlotState& s, Desktop& desktop, PlotView& view) {
         // The screen's geometry comes back as soon as the picture is drawn, so that the
         // window repaints as it should behind the save dialog.
         ScreenRestorer restore(s, view);
-        savedGeometry(s, view.plotSize(), savingFactor(s.ipf));
-        picture = Picture::create(s.canvaswidth, s.canvasheight, error);
-        if (picture) {
-            drawSavedPlot(s, picture->graphics(), view.plotTitle(), moment);
-        }
+        picture = savedPicture(s, view, moment, error);
     }
     if (!picture) {
         desktop.showProblem(QStringLiteral("Save Plot"), error);

@@ -41,4 +41,14 @@ void drawSavedPlot(PlotState& s, Graphics& g, const std::string& title, const QD
     }
 }
 
+std::unique_ptr<Picture> savedPicture(PlotState& s, const PlotView& view, const QDateTime& moment,
+                                      QString& error) {
+    savedGeometry(s, view.plotSize(), savingFactor(s.ipf));
+    auto picture = Picture::create(s.canvaswidth, s.canvasheight, error);
+    if (picture) {
+        drawSavedPlot(s, picture->graphics(), view.plotTitle(), moment);
+    }
+    return picture;
+}
+
 } // namespace nodalux

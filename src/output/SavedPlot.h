@@ -3,10 +3,12 @@
 #include "app/PlotState.h"
 #include "output/PlotView.h"
 #include "platform/Graphics.h"
+#include "platform/Picture.h"
 
 #include <QDateTime>
 #include <QSize>
 
+#include <memory>
 #include <string>
 
 namespace nodalux {
@@ -35,5 +37,11 @@ void savedGeometry(PlotState& s, QSize window, Single factor);
 // Draws the plot as it is saved, on a surface of the saved geometry's size: the plot, and
 // the time stamp of moment at its bottom right when time stamps are on.
 void drawSavedPlot(PlotState& s, Graphics& g, const std::string& title, const QDateTime& moment);
+
+// The picture that saving writes: the plot the view shows, drawn at the saving factor of
+// the preferences, with the time stamp of moment. Null, with the reason in error, when no
+// picture of that size can be had. The state is left at the saved geometry.
+std::unique_ptr<Picture> savedPicture(PlotState& s, const PlotView& view, const QDateTime& moment,
+                                      QString& error);
 
 } // namespace nodalux

@@ -2,7 +2,6 @@
 
 #include "output/Output.h"
 #include "output/SavedPlot.h"
-#include "platform/Picture.h"
 #include "platform/QPainterGraphics.h"
 #include "platform/WholeFile.h"
 
@@ -139,9 +138,7 @@ void copyPlot(PlotState& s, Desktop& desktop, PlotView& view) {
     {
         ScreenRestorer restore(s, view);
         QString error;
-        savedGeometry(s, view.plotSize(), savingFactor(s.ipf));
-        if (auto picture = Picture::create(s.canvaswidth, s.canvasheight, error)) {
-            drawSavedPlot(s, picture->graphics(), view.plotTitle(), moment);
+        if (auto picture = savedPicture(s, view, moment, error)) {
             data->setImageData(picture->image());
         } else {
             problems << QStringLiteral("The picture was not copied: %1").arg(error);
