@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PlotState.h"
+#include "core/PlotState.h"
 #include "orbitals/RadialOrbitals.h"
 #include "plot/Geometry.h"
 

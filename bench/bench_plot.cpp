@@ -1,7 +1,7 @@
 // Repaint times of whole plots drawn by display() on an off-screen picture through the
 // QPainter surface, as medians of repeated runs. With --curves FILE it also writes the
 // worst case's curves (points in pixels, colour, pen width) for the comparison script.
-#include "app/PlotState.h"
+#include "core/PlotState.h"
 #include "orbitals/RadialOrbitals.h"
 #include "platform/Picture.h"
 #include "plot/Display.h"

@@ -5,7 +5,7 @@
 #include "FakeDesktop.h"
 #include "RecordingGraphics.h"
 #include "WorstCase.h"
-#include "app/PlotState.h"
+#include "core/PlotState.h"
 #include "output/Output.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"

@@ -1,7 +1,7 @@
 #include "output/Output.h"
 
 #include "output/SavedPlot.h"
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
 #include "platform/Picture.h"
 #include "platform/PrinterSettings.h"
 #include "platform/QPainterGraphics.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PlotState.h"
+#include "core/PlotState.h"
 #include "output/PlotView.h"
 #include "platform/Desktop.h"
 

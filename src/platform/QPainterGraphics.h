@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Graphics.h"
+#include "core/Graphics.h"
 #include "platform/LineMerger.h"
 
 #include <QColor>

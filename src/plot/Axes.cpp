@@ -1,6 +1,6 @@
 #include "plot/Axes.h"
 
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
 #include "plot/Geometry.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/PlotState.h"
-#include "platform/Graphics.h"
+#include "core/PlotState.h"
+#include "core/Graphics.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "plot/Captions.h"
 
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
 #include "plot/Geometry.h"
 
 namespace nodalux {

@@ -1,7 +1,7 @@
 #include "plot/Display.h"
 
 #include "orbitals/radial.h"
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
 #include "plot/Axes.h"
 #include "plot/Captions.h"
 #include "plot/Geometry.h"

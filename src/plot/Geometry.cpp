@@ -1,6 +1,6 @@
 #include "plot/Geometry.h"
 
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "windows/Placement.h"
 
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "windows/Preferences.h"
 
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
 
 namespace nodalux {
 

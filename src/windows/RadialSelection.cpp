@@ -1,7 +1,7 @@
 #include "windows/RadialSelection.h"
 
 #include "orbitals/RadialOrbitals.h"
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/PlotState.h"
+#include "core/PlotState.h"
 #include "output/PlotView.h"
-#include "platform/Graphics.h"
+#include "core/Graphics.h"
 
 #include <QImage>
 #include <QMainWindow>

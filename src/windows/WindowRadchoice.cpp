@@ -1,7 +1,7 @@
 #include "windows/WindowRadchoice.h"
 
 #include "orbitals/RadialOrbitals.h"
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
 #include "platform/QPainterGraphics.h"
 #include "plot/Display.h"
 #include "windows/App.h"

@@ -5,7 +5,7 @@
 // the calls a RecordingGraphics kept.
 
 #include "RecordingGraphics.h"
-#include "app/PlotState.h"
+#include "core/PlotState.h"
 #include "orbitals/RadialOrbitals.h"
 #include "plot/Geometry.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Graphics.h"
+#include "core/Graphics.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // Draws the program's logo, the d x2-y2 orbital's four lobes as the angular plot draws them,
 // at the given sizes: make_logo FOLDER SIZE... writes FOLDER/logoSIZE.png, on a transparent
 // background.
-#include "app/PlotState.h"
+#include "core/PlotState.h"
 #include "platform/Picture.h"
 #include "plot/Polar.h"
 

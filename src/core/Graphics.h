@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/TextShape.h"
+#include "core/Color.h"
+#include "core/TextShape.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
 
 #include <QTest>
 

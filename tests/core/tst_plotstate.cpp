@@ -1,4 +1,4 @@
-#include "app/PlotState.h"
+#include "core/PlotState.h"
 
 #include <QTest>
 
