@@ -1,4 +1,6 @@
-#include "windows/App.h"
+#include "program/App.h"
+
+#include "nodalux/Version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -6,7 +8,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nodalux"));
-    QApplication::setApplicationVersion(QStringLiteral("1.75"));
+    QApplication::setApplicationVersion(QString::fromLatin1(nodalux::versionNumber));
     // Ties the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Nodalux"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/nodalux/logo128.png")));

@@ -6,9 +6,6 @@
 
 namespace nodalux {
 
-// The running version: number, a space and the release date.
-inline constexpr const char* programVersion = "1.75 December 31, 2021";
-
 // The introduction's explanation of what is plotted, line by line.
 std::string aboutText(const PlotState& s);
 

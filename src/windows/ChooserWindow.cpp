@@ -2,9 +2,7 @@
 
 #include "platform/Appearance.h"
 #include "platform/EnterKey.h"
-#include "windows/App.h"
 #include "windows/Placement.h"
-#include "windows/Window1.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -16,10 +14,10 @@
 
 namespace nodalux {
 
-ChooserWindow::ChooserWindow(App& app, const QString& title, int width, int height)
-    : QWidget(&app.window1(),
+ChooserWindow::ChooserWindow(QWidget& plotWindow, const QString& title, int width, int height)
+    : QWidget(&plotWindow,
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_app(app) {
+      m_plotWindow(plotWindow) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     setFixedSize(width, height);
@@ -67,20 +65,21 @@ QPushButton* ChooserWindow::addButton(const char* name, const QString& text, con
     return button;
 }
 
-ChooserWindow::OutputButtons ChooserWindow::addOutputButtons(const QRect& close, const QRect& print,
+ChooserWindow::OutputButtons ChooserWindow::addOutputButtons(ChooserActions& actions,
+                                                             const QRect& close, const QRect& print,
                                                              const QRect& save) {
     const OutputButtons buttons{addButton("PushButton1", QStringLiteral("Close"), close),
                                 addButton("PushButton2", QStringLiteral("Print"), print),
                                 addButton("PushButton3", QStringLiteral("Save Plot"), save)};
     setDefaultButton(buttons.close);
     connect(buttons.close, &QPushButton::clicked, this, &QWidget::close);
-    connect(buttons.print, &QPushButton::clicked, this, [this] { m_app.printer(); });
-    connect(buttons.save, &QPushButton::clicked, this, [this] { m_app.saveplot(); });
+    connect(buttons.print, &QPushButton::clicked, this, [&actions] { actions.printer(); });
+    connect(buttons.save, &QPushButton::clicked, this, [&actions] { actions.saveplot(); });
     return buttons;
 }
 
 void ChooserWindow::placeBesidePlotWindow(int gap, std::optional<int> top) {
-    const QRect plot = m_app.window1().geometry();
+    const QRect plot = m_plotWindow.geometry();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double screenWidth = screen ? screen->geometry().width() : plot.right() + width();
     const auto left = chooserLeft(plot.x(), plot.width(), screenWidth, width(), gap);

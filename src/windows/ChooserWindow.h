@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Color.h"
+#include "windows/PlotKind.h"
 
 #include <QWidget>
 
@@ -12,7 +13,19 @@ class QPushButton;
 
 namespace nodalux {
 
-class App;
+// What a chooser asks of the program: a repaint of the plot, the switch to the other plot,
+// and the plot's output.
+class ChooserActions {
+public:
+    virtual ~ChooserActions() = default;
+    // Asks the plot window to repaint soon; several requests give one repaint.
+    virtual void refreshPlot() = 0;
+    // The plot window's title selects the plot; then that plot's chooser shows, made if it is
+    // not open, in front.
+    virtual void switchPlot(PlotKind kind) = 0;
+    virtual void printer() = 0;
+    virtual void saveplot() = 0;
+};
 
 // What the two choosers share: a small fixed-size tool window floating over the plot
 // window, with controls at fixed places, a default button that answers Enter, placement
@@ -21,7 +34,8 @@ class ChooserWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ChooserWindow(App& app, const QString& title, int width, int height);
+    // Floats over plotWindow and stands beside it.
+    ChooserWindow(QWidget& plotWindow, const QString& title, int width, int height);
 
 protected:
     QLabel* addLabel(const char* name, const QString& text, const QRect& place, bool bold = false);
@@ -36,16 +50,18 @@ protected:
     void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
 
     // The buttons both choosers carry, at the given places: "Close", the default button,
-    // "Print" and "Save Plot", wired to closing, printing and saving.
+    // "Print" and "Save Plot", wired to closing and to the actions' printing and saving.
     struct OutputButtons {
         QPushButton* close;
         QPushButton* print;
         QPushButton* save;
     };
-    OutputButtons addOutputButtons(const QRect& close, const QRect& print, const QRect& save);
+    OutputButtons addOutputButtons(ChooserActions& actions, const QRect& close, const QRect& print,
+                                   const QRect& save);
     // Stands gap points right of the plot window, kept on the main screen; at the plot
     // window's top unless told otherwise.
     void placeBesidePlotWindow(int gap = 5, std::optional<int> top = std::nullopt);
+    const QWidget& plotWindow() const { return m_plotWindow; }
     // The colour of painted text in the current appearance.
     static Color textColour();
 
@@ -54,9 +70,8 @@ protected:
     // Commits the edits: every handler ends here, and so does closing.
     virtual void process() = 0;
 
-    App& m_app;
-
 private:
+    QWidget& m_plotWindow;
     QPushButton* m_defaultButton = nullptr;
 };
 

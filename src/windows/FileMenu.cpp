@@ -1,8 +1,5 @@
 #include "windows/FileMenu.h"
 
-#include "plot/Display.h"
-#include "windows/App.h"
-
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,8 +7,9 @@
 #include <functional>
 
 namespace nodalux {
+namespace {
 
-void buildFileMenu(QMenuBar& bar, App& app) {
+void addFileMenu(QMenuBar& bar, MenuActions& a) {
     QMenu* menu = bar.addMenu(QStringLiteral("File"));
     menu->setObjectName(QStringLiteral("FileMenu"));
 
@@ -22,22 +20,14 @@ void buildFileMenu(QMenuBar& bar, App& app) {
         std::function<void()> action;
     };
     const Item items[] = {
-        {"FileRadial", "Radial", "Ctrl+R",
-         [&app] {
-             app.setPlotTitle(QString::fromUtf8(radialTitle.data(), radialTitle.size()));
-             app.showRadchoice();
-         }},
-        {"FileAngular", "Angular", "Ctrl+A",
-         [&app] {
-             app.setPlotTitle(QString::fromUtf8(angularTitle.data(), angularTitle.size()));
-             app.showAngchoice();
-         }},
-        {"FilePrint", "Print...", "Ctrl+P", [&app] { app.printer(); }},
-        {"FileSave", "Save Plot", "Ctrl+S", [&app] { app.saveplot(); }},
-        {"FilePreferences", "Preferences", "Ctrl+Y", [&app] { app.showPreferences(); }},
-        {"FileUpdate", "Check for updates...", "", [&app] { app.showDownload(); }},
-        {"FileAbout", "About this program", "", [&app] { app.about(); }},
-        {"FileQuit", "Quit", "Ctrl+Q", [&app] { app.quit(); }},
+        {"FileRadial", "Radial", "Ctrl+R", [&a] { a.switchPlot(PlotKind::radial); }},
+        {"FileAngular", "Angular", "Ctrl+A", [&a] { a.switchPlot(PlotKind::angular); }},
+        {"FilePrint", "Print...", "Ctrl+P", [&a] { a.printer(); }},
+        {"FileSave", "Save Plot", "Ctrl+S", [&a] { a.saveplot(); }},
+        {"FilePreferences", "Preferences", "Ctrl+Y", [&a] { a.showPreferences(); }},
+        {"FileUpdate", "Check for updates...", "", [&a] { a.showDownload(); }},
+        {"FileAbout", "About this program", "", [&a] { a.about(); }},
+        {"FileQuit", "Quit", "Ctrl+Q", [&a] { a.quit(); }},
     };
     for (const Item& item : items) {
         QAction* action = menu->addAction(QString::fromUtf8(item.text));
@@ -50,8 +40,10 @@ void buildFileMenu(QMenuBar& bar, App& app) {
         QObject::connect(action, &QAction::triggered, menu, item.action);
     }
     menu->actions().last()->setMenuRole(QAction::QuitRole);
+}
 
-    // Additions of this program's own, after the File menu.
+// Additions of this program's own, after the File menu.
+void addToolsMenu(QMenuBar& bar, MenuActions& a) {
     QMenu* tools = bar.addMenu(QStringLiteral("Tools"));
     tools->setObjectName(QStringLiteral("ToolsMenu"));
     const auto add = [tools](const char* name, const QString& text, const QKeySequence& shortcut,
@@ -64,23 +56,30 @@ void buildFileMenu(QMenuBar& bar, App& app) {
     };
     QAction* slater = add("ToolsSlater", QStringLiteral("Z* from Slater's Rules..."),
                           QKeySequence(QStringLiteral("Ctrl+K")), Qt::ApplicationShortcut);
-    QObject::connect(slater, &QAction::triggered, tools, [&app] { app.showSlater(); });
+    QObject::connect(slater, &QAction::triggered, tools, [&a] { a.showSlater(); });
     QAction* landmarks = add("ToolsLandmarks", QStringLiteral("Radial Landmarks"),
                              QKeySequence(QStringLiteral("Ctrl+L")), Qt::ApplicationShortcut);
     landmarks->setCheckable(true);
     QObject::connect(landmarks, &QAction::toggled, tools,
-                     [&app](bool shown) { app.setLandmarks(shown); });
+                     [&a](bool shown) { a.setLandmarks(shown); });
 
     tools->addSeparator();
     QAction* svg = add("ToolsExportSvg", QStringLiteral("Export SVG…"), {}, Qt::WindowShortcut);
-    QObject::connect(svg, &QAction::triggered, tools, [&app] { app.exportSvg(); });
+    QObject::connect(svg, &QAction::triggered, tools, [&a] { a.exportSvg(); });
     QAction* pdf = add("ToolsExportPdf", QStringLiteral("Export PDF…"), {}, Qt::WindowShortcut);
-    QObject::connect(pdf, &QAction::triggered, tools, [&app] { app.exportPdf(); });
+    QObject::connect(pdf, &QAction::triggered, tools, [&a] { a.exportPdf(); });
     // While the plot window or one of its tool windows is active; a text field there copies
     // its own text first.
     QAction* copy =
         add("ToolsCopy", QStringLiteral("Copy plot"), QKeySequence::Copy, Qt::WindowShortcut);
-    QObject::connect(copy, &QAction::triggered, tools, [&app] { app.copyPlot(); });
+    QObject::connect(copy, &QAction::triggered, tools, [&a] { a.copyPlot(); });
+}
+
+} // namespace
+
+void buildFileMenu(QMenuBar& bar, MenuActions& actions) {
+    addFileMenu(bar, actions);
+    addToolsMenu(bar, actions);
 }
 
 } // namespace nodalux

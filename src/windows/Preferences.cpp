@@ -1,6 +1,6 @@
 #include "windows/Preferences.h"
 
-#include "core/Conversions.h"
+#include "plot/Geometry.h"
 
 namespace nodalux {
 
@@ -25,8 +25,9 @@ int windowSizeRow(int width, int height) {
 
 void setFontChoice(PlotState& s, int button) {
     s.ifont = (button - 2) * 2;
-    s.textfontsize = toInteger(roundToNearest(static_cast<double>(s.bord) / 2.0) +
-                               static_cast<double>(s.pf) * static_cast<double>(s.ifont));
+    // The text size follows from the margin unit as screen works it out; the canvas is the
+    // plot window's, so the margin unit stays as it is.
+    screen(s, s.canvaswidth, s.canvasheight);
 }
 
 } // namespace nodalux

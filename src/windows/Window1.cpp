@@ -3,7 +3,6 @@
 #include "platform/QPainterGraphics.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
-#include "windows/App.h"
 #include "windows/FileMenu.h"
 
 #include <QCloseEvent>
@@ -29,7 +28,8 @@ void paintPlotWindow(PlotState& s, Graphics& g, std::string_view title) {
     g.DrawText(selectOrbitalHint, 10, 20);
 }
 
-Window1::Window1(App& app) : m_app(app), m_canvas(new QWidget(this)) {
+Window1::Window1(PlotState& s, MenuActions& actions)
+    : m_state(s), m_actions(actions), m_canvas(new QWidget(this)) {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("Radial Distribution Function"));
     // White behind the plot in light and dark appearance alike.
@@ -41,7 +41,7 @@ Window1::Window1(App& app) : m_app(app), m_canvas(new QWidget(this)) {
     m_canvas->setAttribute(Qt::WA_OpaquePaintEvent);
     m_canvas->installEventFilter(this);
     setCentralWidget(m_canvas);
-    buildFileMenu(*menuBar(), app);
+    buildFileMenu(*menuBar(), actions);
 
     const int menuHeight = menuBar()->sizeHint().height();
     setMinimumSize(64, 64 + menuHeight);
@@ -90,7 +90,7 @@ void Window1::paint() {
     }
     {
         QPainterGraphics g(m_buffer);
-        paintPlotWindow(m_app.state(), g, windowTitle().toStdString());
+        paintPlotWindow(m_state, g, windowTitle().toStdString());
     }
     QPainter painter(m_canvas);
     painter.drawImage(0, 0, m_buffer);
@@ -98,13 +98,13 @@ void Window1::paint() {
 
 void Window1::resized() {
     const QSize size = plotSize();
-    nodalux::screen(m_app.state(), size.width(), size.height());
+    nodalux::screen(m_state, size.width(), size.height());
     refresh();
 }
 
 void Window1::closeEvent(QCloseEvent* event) {
     event->accept();
-    m_app.quit();
+    m_actions.quit();
 }
 
 } // namespace nodalux

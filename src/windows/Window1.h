@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Graphics.h"
 #include "core/PlotState.h"
 #include "output/PlotView.h"
-#include "core/Graphics.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -11,7 +11,7 @@
 
 namespace nodalux {
 
-class App;
+class MenuActions;
 
 // What the plot window shows: the angular plot, the radial plot once an orbital is ticked,
 // and otherwise the hint to tick one.
@@ -26,7 +26,8 @@ class Window1 : public QMainWindow, public PlotView {
     Q_OBJECT
 
 public:
-    explicit Window1(App& app);
+    // The plot is drawn from s; the menus' items go to actions, and so does closing.
+    Window1(PlotState& s, MenuActions& actions);
 
     // The size of the area the plot is drawn in.
     QSize plotSize() const override;
@@ -44,7 +45,8 @@ private:
     void paint();
     void resized();
 
-    App& m_app;
+    PlotState& m_state;
+    MenuActions& m_actions;
     QWidget* m_canvas;
     QImage m_buffer;
 };

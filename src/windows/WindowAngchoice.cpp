@@ -2,8 +2,6 @@
 
 #include "platform/QPainterGraphics.h"
 #include "plot/Captions.h"
-#include "plot/Display.h"
-#include "windows/App.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,96 +29,103 @@ constexpr std::array<ViewCaption, 5> viewCaptions{{
 
 } // namespace
 
-WindowAngchoice::WindowAngchoice(App& app)
-    : ChooserWindow(app, QStringLiteral("Angular Function"), 420, 525) {
+WindowAngchoice::WindowAngchoice(PlotState& s, QWidget& plotWindow, ChooserActions& actions)
+    : ChooserWindow(plotWindow, QStringLiteral("Angular Function"), 420, 525), m_state(s),
+      m_actions(actions) {
     setObjectName(QStringLiteral("WindowAngchoice"));
-    PlotState& s = m_app.state();
 
     m_square = new QCheckBox(QStringLiteral("squared"), this);
     setControlName(m_square, "CheckBox1");
     m_square->setGeometry(305, 5, 100, 19);
-
-    auto* orbitalBox = new QGroupBox(QStringLiteral("Orbitals"), this);
-    setControlName(orbitalBox, "GroupBox1");
-    orbitalBox->setGeometry(11, 18, 397, 350);
-    auto* orbitalGroup = new QButtonGroup(this);
-    for (int i = 0; i < 16; ++i) {
-        auto* button = new QRadioButton(orbitalBox);
-        setControlName(button, "RadioButton0", i);
-        // Placed in window coordinates, as the names painted beside them are.
-        button->setGeometry(QRect(QPoint(20, 39 + 20 * i) - orbitalBox->pos(), QSize(20, 20)));
-        orbitalGroup->addButton(button, i);
-        m_orbitals[static_cast<std::size_t>(i)] = button;
-    }
+    QButtonGroup* orbitalGroup = addRadioColumn(m_orbitals, "GroupBox1", QStringLiteral("Orbitals"),
+                                                {11, 18, 397, 350}, "RadioButton0", 39);
     addLabel("Label8", QStringLiteral("Live Edit"), {320, 377, 62, 20});
-
-    auto* viewBox = new QGroupBox(QStringLiteral("Orientation"), this);
-    setControlName(viewBox, "GroupBox2");
-    viewBox->setGeometry(12, 382, 270, 132);
-    auto* viewGroup = new QButtonGroup(this);
-    for (int j = 0; j < 5; ++j) {
-        auto* button = new QRadioButton(viewBox);
-        setControlName(button, "RadioButton1", j);
-        button->setGeometry(QRect(QPoint(20, 404 + 20 * j) - viewBox->pos(), QSize(20, 20)));
-        viewGroup->addButton(button, j);
-        m_views[static_cast<std::size_t>(j)] = button;
-    }
+    QButtonGroup* viewGroup = addRadioColumn(m_views, "GroupBox2", QStringLiteral("Orientation"),
+                                             {12, 382, 270, 132}, "RadioButton1", 404);
     m_views[0]->setChecked(true);
-
-    const auto [closeButton, printButton, saveButton] =
-        addOutputButtons({305, 397, 80, 30}, {305, 422, 80, 30}, {305, 448, 80, 30});
+    const OutputButtons output =
+        addOutputButtons(m_actions, {305, 397, 80, 30}, {305, 422, 80, 30}, {305, 448, 80, 30});
     QPushButton* radialButton =
         addButton("PushButton4", QStringLiteral("Radial"), {305, 490, 80, 30});
 
+    chainFocus(output, radialButton);
+    connectHandlers(orbitalGroup, viewGroup, radialButton);
+    restoreFromState();
+}
+
+template <std::size_t count>
+QButtonGroup* WindowAngchoice::addRadioColumn(std::array<QRadioButton*, count>& buttons,
+                                              const char* boxName, const QString& title,
+                                              const QRect& box, const char* name, int top) {
+    auto* groupBox = new QGroupBox(title, this);
+    setControlName(groupBox, boxName);
+    groupBox->setGeometry(box);
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < static_cast<int>(count); ++i) {
+        auto* button = new QRadioButton(groupBox);
+        setControlName(button, name, i);
+        // Placed in window coordinates, as the names painted beside them are.
+        button->setGeometry(QRect(QPoint(20, top + 20 * i) - groupBox->pos(), QSize(20, 20)));
+        group->addButton(button, i);
+        buttons[static_cast<std::size_t>(i)] = button;
+    }
+    return group;
+}
+
+void WindowAngchoice::chainFocus(const OutputButtons& output, QPushButton* radialButton) {
     setTabOrder(m_orbitals[0], m_views[0]);
     setTabOrder(m_views[0], m_square);
-    setTabOrder(m_square, closeButton);
-    setTabOrder(closeButton, printButton);
-    setTabOrder(printButton, saveButton);
-    setTabOrder(saveButton, radialButton);
+    setTabOrder(m_square, output.close);
+    setTabOrder(output.close, output.print);
+    setTabOrder(output.print, output.save);
+    setTabOrder(output.save, radialButton);
+}
 
+void WindowAngchoice::connectHandlers(QButtonGroup* orbitalGroup, QButtonGroup* viewGroup,
+                                      QPushButton* radialButton) {
     connect(orbitalGroup, &QButtonGroup::idToggled, this, [this](int id, bool selected) {
         if (selected) {
-            m_app.state().angorbital = id;
+            m_state.angorbital = id;
             process();
         }
     });
     connect(viewGroup, &QButtonGroup::idToggled, this, [this](int id, bool selected) {
         if (selected) {
-            m_app.state().angview = id;
+            m_state.angview = id;
             process();
         }
     });
     connect(m_square, &QCheckBox::toggled, this, [this](bool ticked) {
-        m_app.state().afsquare = ticked;
+        m_state.afsquare = ticked;
         process();
     });
     connect(radialButton, &QPushButton::clicked, this, &WindowAngchoice::switchToRadial);
+}
 
+void WindowAngchoice::restoreFromState() {
     // Opening: place, then select what the state holds; each change raises its handler.
     placeBesidePlotWindow();
-    if (s.angorbital >= 0 && s.angorbital < 16) {
-        m_orbitals[static_cast<std::size_t>(s.angorbital)]->setChecked(true);
+    if (m_state.angorbital >= 0 && m_state.angorbital < 16) {
+        m_orbitals[static_cast<std::size_t>(m_state.angorbital)]->setChecked(true);
     }
-    if (s.angview >= 0 && s.angview < 5) {
-        m_views[static_cast<std::size_t>(s.angview)]->setChecked(true);
+    if (m_state.angview >= 0 && m_state.angview < 5) {
+        m_views[static_cast<std::size_t>(m_state.angview)]->setChecked(true);
     }
-    m_square->setChecked(s.afsquare);
+    m_square->setChecked(m_state.afsquare);
 }
 
 void WindowAngchoice::process() {
-    m_app.refreshPlot();
+    m_actions.refreshPlot();
 }
 
 void WindowAngchoice::switchToRadial() {
-    App& app = m_app; // this window is gone after close()
+    ChooserActions& actions = m_actions; // this window is gone after close()
     close();
-    app.setPlotTitle(QString::fromUtf8(radialTitle.data(), radialTitle.size()));
-    app.showRadchoice();
+    actions.switchPlot(PlotKind::radial);
 }
 
 void WindowAngchoice::paintEvent(QPaintEvent*) {
-    const PlotState& s = m_app.state();
+    const PlotState& s = m_state;
     // The widest texts of each column keep to their column, whatever the desktop's font.
     QFont font = fitted(this->font(), QStringLiteral("plane bisecting x and y"), 194 - 42 - 4);
     font = fitted(font, QStringLiteral("z(2z2-3x2-3y2)/r3"), 150 - 25 - 4);

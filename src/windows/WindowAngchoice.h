@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/PlotState.h"
 #include "windows/ChooserWindow.h"
 
 #include <array>
 
+class QButtonGroup;
 class QCheckBox;
 class QRadioButton;
 
@@ -16,18 +18,28 @@ class WindowAngchoice : public ChooserWindow {
     Q_OBJECT
 
 public:
-    explicit WindowAngchoice(App& app);
+    WindowAngchoice(PlotState& s, QWidget& plotWindow, ChooserActions& actions);
 
 protected:
     void process() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A column of radio buttons in a group box, at window coordinates.
+    template <std::size_t count>
+    QButtonGroup* addRadioColumn(std::array<QRadioButton*, count>& buttons, const char* boxName,
+                                 const QString& title, const QRect& box, const char* name, int top);
+    void chainFocus(const OutputButtons& output, QPushButton* radialButton);
+    void connectHandlers(QButtonGroup* orbitalGroup, QButtonGroup* viewGroup,
+                         QPushButton* radialButton);
+    void restoreFromState();
     void switchToRadial();
 
+    PlotState& m_state;
+    ChooserActions& m_actions;
     std::array<QRadioButton*, 16> m_orbitals{};
     std::array<QRadioButton*, 5> m_views{};
-    QCheckBox* m_square;
+    QCheckBox* m_square = nullptr;
 };
 
 } // namespace nodalux

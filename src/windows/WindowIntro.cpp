@@ -1,10 +1,7 @@
 #include "windows/WindowIntro.h"
 
 #include "platform/EnterKey.h"
-#include "plot/Display.h"
-#include "windows/App.h"
 #include "windows/Placement.h"
-#include "windows/Window1.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -49,15 +46,26 @@ const QIcon& logo() {
 
 } // namespace
 
-WindowIntro::WindowIntro(App& app)
+WindowIntro::WindowIntro(const QWidget& plotWindow, Integer bord, IntroActions& actions)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::CustomizeWindowHint),
-      m_app(app) {
+      m_actions(actions) {
     setObjectName(QStringLiteral("WindowIntro"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Nodalux"));
     setFixedSize(370, 370);
+    addControls();
 
+    connect(m_radial, &QPushButton::clicked, this, [this] { choose(PlotKind::radial); });
+    connect(m_angular, &QPushButton::clicked, this, [this] { choose(PlotKind::angular); });
+    connect(m_quit, &QPushButton::clicked, this, [this] { m_actions.quit(); });
+
+    const QRect plot = plotWindow.geometry();
+    move(static_cast<int>(introLeft(plot.x(), plot.width(), width(), bord)), plot.y());
+    m_radial->setFocus();
+}
+
+void WindowIntro::addControls() {
     QLabel* canvas = label(this, "Canvas1", QString(), {45, 15, 64, 64});
     canvas->setPixmap(logo().pixmap(QSize(64, 64), devicePixelRatioF()));
     label(this, "Label1", QStringLiteral("Wave Functions\nfor Hydrogen-Like\nAtomic Orbitals"),
@@ -65,25 +73,15 @@ WindowIntro::WindowIntro(App& app)
     m_about = label(this, "Label2", QString(), {20, 95, 310, 170});
     m_about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label(this, "Label4", QStringLiteral("Which part?"), {20, 287, 108, 20}, true);
-    QPushButton* angular =
-        button(this, "PushButton3", QStringLiteral("Angular"), {134, 287, 70, 20});
+    m_angular = button(this, "PushButton3", QStringLiteral("Angular"), {134, 287, 70, 20});
     m_radial = button(this, "PushButton1", QStringLiteral("Radial"), {219, 287, 70, 30});
-    QPushButton* quit = button(this, "PushButton2", QStringLiteral("Quit"), {303, 287, 50, 30});
+    m_quit = button(this, "PushButton2", QStringLiteral("Quit"), {303, 287, 50, 30});
     m_keyboardHint = label(this, "Label7", QStringLiteral("(keyboard = enter)"),
                            {200, m_radial->y() + 30, 109, 15});
     m_keyboardHint->adjustSize(); // the whole text, whatever the font
     m_keyboardHint->setVisible(false);
     m_version = label(this, "Label3", QString(), {0, 329, 370, 38});
     m_version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-    connect(m_radial, &QPushButton::clicked, this, [this] { choose(true); });
-    connect(angular, &QPushButton::clicked, this, [this] { choose(false); });
-    connect(quit, &QPushButton::clicked, this, [this] { m_app.quit(); });
-
-    const QRect plot = m_app.window1().geometry();
-    move(static_cast<int>(introLeft(plot.x(), plot.width(), width(), m_app.state().bord)),
-         plot.y());
-    m_radial->setFocus();
 }
 
 void WindowIntro::setAboutText(const QString& text) {
@@ -94,16 +92,8 @@ void WindowIntro::setVersionText(const QString& text) {
     m_version->setText(text);
 }
 
-void WindowIntro::choose(bool radial) {
-    App& app = m_app; // this window is gone after close()
-    const std::string_view title = radial ? radialTitle : angularTitle;
-    app.setPlotTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
-    app.showPlotWindow();
-    if (radial) {
-        app.showRadchoice();
-    } else {
-        app.showAngchoice();
-    }
+void WindowIntro::choose(PlotKind kind) {
+    m_actions.openPlot(kind);
     close();
 }
 
@@ -124,8 +114,8 @@ void WindowIntro::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     // Closed before the plot window was ever shown, nothing of the program would be left on
     // the screen: end it.
-    if (!m_app.plotWindowShown()) {
-        m_app.quit();
+    if (!m_actions.plotWindowShown()) {
+        m_actions.quit();
     }
 }
 

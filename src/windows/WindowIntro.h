@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/PlotState.h"
+#include "windows/PlotKind.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -7,7 +10,18 @@ class QPushButton;
 
 namespace nodalux {
 
-class App;
+// What the introduction asks of the program.
+class IntroActions {
+public:
+    virtual ~IntroActions() = default;
+    // The plot window's title selects the plot; the plot window shows, then the plot's
+    // chooser.
+    virtual void openPlot(PlotKind kind) = 0;
+    // Whether the plot window has been shown since the start.
+    virtual bool plotWindowShown() const = 0;
+    // Ends the program with exit code 0.
+    virtual void quit() = 0;
+};
 
 // The introduction and about box: the logo, what the program plots, the version, and the
 // choice of the radial or the angular part. Enter chooses the radial part.
@@ -15,7 +29,8 @@ class WindowIntro : public QWidget {
     Q_OBJECT
 
 public:
-    explicit WindowIntro(App& app);
+    // Stands with its right edge one margin unit bord inside the plot window's.
+    WindowIntro(const QWidget& plotWindow, Integer bord, IntroActions& actions);
 
     void setAboutText(const QString& text);
     void setVersionText(const QString& text);
@@ -26,13 +41,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void choose(bool radial);
+    void addControls();
+    void choose(PlotKind kind);
 
-    App& m_app;
+    IntroActions& m_actions;
     QLabel* m_about;
     QLabel* m_version;
     QLabel* m_keyboardHint;
     QPushButton* m_radial;
+    QPushButton* m_angular;
+    QPushButton* m_quit;
 };
 
 } // namespace nodalux

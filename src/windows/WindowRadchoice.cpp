@@ -1,10 +1,8 @@
 #include "windows/WindowRadchoice.h"
 
-#include "orbitals/RadialOrbitals.h"
 #include "core/Conversions.h"
+#include "orbitals/RadialOrbitals.h"
 #include "platform/QPainterGraphics.h"
-#include "plot/Display.h"
-#include "windows/App.h"
 #include "windows/RadialSelection.h"
 
 #include <QCheckBox>
@@ -15,11 +13,28 @@
 
 namespace nodalux {
 
-WindowRadchoice::WindowRadchoice(App& app)
-    : ChooserWindow(app, QStringLiteral("Radial Function"), 330, 380) {
+WindowRadchoice::WindowRadchoice(PlotState& s, QWidget& plotWindow, ChooserActions& actions)
+    : ChooserWindow(plotWindow, QStringLiteral("Radial Function"), 330, 380), m_state(s),
+      m_actions(actions) {
     setObjectName(QStringLiteral("WindowRadchoice"));
-    PlotState& s = m_app.state();
+    const Buttons buttons = addControls();
+    chainFocus(buttons);
+    connectHandlers(buttons);
+    restoreFromState();
+}
 
+WindowRadchoice::Buttons WindowRadchoice::addControls() {
+    QPushButton* clearButton = addChargeControls();
+    addOrbitalBoxes();
+    addRadiusControls();
+    const OutputButtons output =
+        addOutputButtons(m_actions, {230, 250, 80, 30}, {230, 276, 80, 30}, {230, 302, 80, 30});
+    QPushButton* angularButton =
+        addButton("PushButton5", QStringLiteral("Angular"), {230, 344, 80, 30});
+    return {clearButton, output, angularButton};
+}
+
+QPushButton* WindowRadchoice::addChargeControls() {
     addLabel("Label3", QStringLiteral("Effective nuclear charge, Z*"), {15, 7, 186, 20}, true);
     m_charges = new QLineEdit(this);
     setControlName(m_charges, "TextField3");
@@ -33,7 +48,10 @@ WindowRadchoice::WindowRadchoice(App& app)
     addLabel("Label9", QStringLiteral("Orbitals"), {15, 40, 67, 15}, true);
     QPushButton* clearButton = addButton("PushButton4", QStringLiteral("Clear"), {97, 38, 61, 30});
     addLabel("Label8", QStringLiteral("Live Edit"), {230, 100, 62, 20});
+    return clearButton;
+}
 
+void WindowRadchoice::addOrbitalBoxes() {
     // The orbitals form a triangle: a row per n, a column per l.
     for (const auto& orbital : radialOrbitals) {
         const auto i = static_cast<std::size_t>(orbital.index);
@@ -43,7 +61,9 @@ WindowRadchoice::WindowRadchoice(App& app)
         box->setGeometry(left, 40 + 20 * static_cast<int>(orbital.n), 45, 20);
         m_orbitals[i] = box;
     }
+}
 
+void WindowRadchoice::addRadiusControls() {
     addLabel("Label4", QStringLiteral("Maximum Bohr radius"), {15, 194, 172, 20}, true);
     m_radius = new QLineEdit(this);
     setControlName(m_radius, "TextField4");
@@ -54,60 +74,62 @@ WindowRadchoice::WindowRadchoice(App& app)
     m_plusMinus = new QCheckBox(QStringLiteral("Show +/- r"), this);
     setControlName(m_plusMinus, "CheckBox3");
     m_plusMinus->setGeometry(22, 244, 100, 33);
-    const auto [closeButton, printButton, saveButton] =
-        addOutputButtons({230, 250, 80, 30}, {230, 276, 80, 30}, {230, 302, 80, 30});
-    QPushButton* angularButton =
-        addButton("PushButton5", QStringLiteral("Angular"), {230, 344, 80, 30});
+}
 
+void WindowRadchoice::chainFocus(const Buttons& buttons) {
     // Focus: Z*, Clear, the orbitals row by row, the radius, the options, the buttons.
     QWidget* previous = m_charges;
     const auto chain = [&previous](QWidget* next) {
         setTabOrder(previous, next);
         previous = next;
     };
-    chain(clearButton);
+    chain(buttons.clear);
     for (std::int64_t n = 1; n <= 6; ++n) {
         for (std::int64_t l = 0; l < n; ++l) {
             chain(m_orbitals[static_cast<std::size_t>(*radialOrbitalIndex(n, l))]);
         }
     }
-    for (QWidget* next :
-         std::initializer_list<QWidget*>{m_radius, m_square, m_plusMinus, closeButton, printButton,
-                                         saveButton, angularButton}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{m_radius, m_square, m_plusMinus,
+                                                         buttons.output.close, buttons.output.print,
+                                                         buttons.output.save, buttons.angular}) {
         chain(next);
     }
+}
 
+void WindowRadchoice::connectHandlers(const Buttons& buttons) {
     connect(m_charges, &QLineEdit::textChanged, this, &WindowRadchoice::chargesChanged);
     connect(m_radius, &QLineEdit::textChanged, this, [this] { process(); });
     for (std::size_t i = 0; i < m_orbitals.size(); ++i) {
         connect(m_orbitals[i], &QCheckBox::toggled, this, [this, i](bool ticked) {
-            m_app.state().radchoice[i] = ticked ? 1 : 0;
+            m_state.radchoice[i] = ticked ? 1 : 0;
             process();
         });
     }
     connect(m_square, &QCheckBox::toggled, this, [this](bool ticked) {
-        m_app.state().rfsquare = ticked;
+        m_state.rfsquare = ticked;
         process();
     });
     connect(m_plusMinus, &QCheckBox::toggled, this, [this](bool ticked) {
-        m_app.state().plusminus = ticked;
+        m_state.plusminus = ticked;
         process();
     });
-    connect(clearButton, &QPushButton::clicked, this, &WindowRadchoice::clear);
-    connect(angularButton, &QPushButton::clicked, this, &WindowRadchoice::switchToAngular);
+    connect(buttons.clear, &QPushButton::clicked, this, &WindowRadchoice::clear);
+    connect(buttons.angular, &QPushButton::clicked, this, &WindowRadchoice::switchToAngular);
+}
 
+void WindowRadchoice::restoreFromState() {
     // Opening: the controls take the state back; their change handlers bring z and the
     // ticked orbitals in line with it.
-    m_charges->setText(QString::fromStdString(s.zstore));
-    m_radius->setText(QString::fromStdString(singleToText(s.maxx)));
+    m_charges->setText(QString::fromStdString(m_state.zstore));
+    m_radius->setText(QString::fromStdString(singleToText(m_state.maxx)));
     placeBesidePlotWindow();
     for (std::size_t i = 0; i < m_orbitals.size(); ++i) {
-        if (s.radchoice[i] == 1) {
+        if (m_state.radchoice[i] == 1) {
             m_orbitals[i]->setChecked(true);
         }
     }
-    m_square->setChecked(s.rfsquare);
-    m_plusMinus->setChecked(s.plusminus);
+    m_square->setChecked(m_state.rfsquare);
+    m_plusMinus->setChecked(m_state.plusminus);
 }
 
 void WindowRadchoice::appendCharge(const QString& charge) {
@@ -122,31 +144,29 @@ void WindowRadchoice::tick(int i) {
 }
 
 void WindowRadchoice::chargesChanged(const QString& text) {
-    if (takeCharges(m_app.state(), text.toStdString())) {
+    if (takeCharges(m_state, text.toStdString())) {
         process();
     }
 }
 
 void WindowRadchoice::process() {
-    if (processRadial(m_app.state(), m_charges->text().toStdString(),
-                      m_radius->text().toStdString())) {
-        m_app.refreshPlot();
+    if (processRadial(m_state, m_charges->text().toStdString(), m_radius->text().toStdString())) {
+        m_actions.refreshPlot();
     }
 }
 
 void WindowRadchoice::clear() {
     for (std::size_t i = 0; i < m_orbitals.size(); ++i) {
-        m_app.state().radchoice[i] = 0;
+        m_state.radchoice[i] = 0;
         m_orbitals[i]->setChecked(false);
     }
     process();
 }
 
 void WindowRadchoice::switchToAngular() {
-    App& app = m_app; // this window is gone after close()
+    ChooserActions& actions = m_actions; // this window is gone after close()
     close();
-    app.setPlotTitle(QString::fromUtf8(angularTitle.data(), angularTitle.size()));
-    app.showAngchoice();
+    actions.switchPlot(PlotKind::angular);
 }
 
 void WindowRadchoice::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PlotState.h"
 #include "windows/ChooserWindow.h"
 
 #include <array>
@@ -16,7 +17,7 @@ class WindowRadchoice : public ChooserWindow {
     Q_OBJECT
 
 public:
-    explicit WindowRadchoice(App& app);
+    WindowRadchoice(PlotState& s, QWidget& plotWindow, ChooserActions& actions);
 
     // Adds charge at the end of the Z* field, after a comma.
     void appendCharge(const QString& charge);
@@ -28,15 +29,30 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Buttons {
+        QPushButton* clear;
+        OutputButtons output;
+        QPushButton* angular;
+    };
+    Buttons addControls();
+    QPushButton* addChargeControls();
+    void addOrbitalBoxes();
+    void addRadiusControls();
+    void chainFocus(const Buttons& buttons);
+    void connectHandlers(const Buttons& buttons);
+    void restoreFromState();
+
     void chargesChanged(const QString& text);
     void clear();
     void switchToAngular();
 
-    QLineEdit* m_charges;
-    QLineEdit* m_radius;
+    PlotState& m_state;
+    ChooserActions& m_actions;
+    QLineEdit* m_charges = nullptr;
+    QLineEdit* m_radius = nullptr;
     std::array<QCheckBox*, 21> m_orbitals{};
-    QCheckBox* m_square;
-    QCheckBox* m_plusMinus;
+    QCheckBox* m_square = nullptr;
+    QCheckBox* m_plusMinus = nullptr;
 };
 
 } // namespace nodalux

@@ -2,8 +2,6 @@
 
 #include "orbitals/RadialOrbitals.h"
 #include "orbitals/Slater.h"
-#include "windows/App.h"
-#include "windows/Window1.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -56,10 +54,10 @@ std::vector<Subshell> orbitalsOf(int Z) {
 
 } // namespace
 
-WindowSlater::WindowSlater(App& app)
-    : QWidget(&app.window1(),
+WindowSlater::WindowSlater(QWidget& plotWindow, AddCharge addCharge)
+    : QWidget(&plotWindow,
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_app(app) {
+      m_addCharge(std::move(addCharge)) {
     setObjectName(QStringLiteral("WindowSlater"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Z* from Slater's Rules"));
@@ -88,12 +86,20 @@ WindowSlater::WindowSlater(App& app)
     QFont bold = m_charge->font();
     bold.setBold(true);
     m_charge->setFont(bold);
-    auto* add = new QPushButton(QStringLiteral("Add to Z*"), this);
-    add->setObjectName(QStringLiteral("AddCharge"));
-    add->setDefault(true);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("CloseSlater"));
+    m_add = new QPushButton(QStringLiteral("Add to Z*"), this);
+    m_add->setObjectName(QStringLiteral("AddCharge"));
+    m_add->setDefault(true);
+    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_close->setObjectName(QStringLiteral("CloseSlater"));
 
+    setLayout(makeLayout());
+    resize(420, 520);
+    connectHandlers();
+    placeBeside(plotWindow);
+    m_elements->setCurrentRow(0);
+}
+
+QLayout* WindowSlater::makeLayout() {
     auto* form = new QGridLayout;
     form->addWidget(new QLabel(QStringLiteral("Orbital"), this), 0, 0);
     form->addWidget(m_orbitals, 0, 1);
@@ -107,25 +113,29 @@ WindowSlater::WindowSlater(App& app)
     form->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(add);
-    buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
+    buttons->addWidget(m_add);
+    buttons->addWidget(m_close);
+    auto* layout = new QVBoxLayout;
     layout->addWidget(m_search);
     layout->addWidget(m_elements, 1);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    resize(420, 520);
+    return layout;
+}
 
+void WindowSlater::connectHandlers() {
     connect(m_search, &QLineEdit::textChanged, this, &WindowSlater::filter);
     connect(m_elements, &QListWidget::currentRowChanged, this, &WindowSlater::elementChosen);
     connect(m_orbitals, &QComboBox::currentIndexChanged, this, &WindowSlater::orbitalChosen);
-    connect(add, &QPushButton::clicked, this, &WindowSlater::addCharge);
+    connect(m_add, &QPushButton::clicked, this, &WindowSlater::addCharge);
     connect(m_search, &QLineEdit::returnPressed, this, &WindowSlater::addCharge);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+}
 
+void WindowSlater::placeBeside(const QWidget& plotWindow) {
     // Left of the plot window where there is room; else right of it, below where the
     // choosers stand; at worst over the plot, below its menu bar.
-    const QRect plot = m_app.window1().geometry();
+    const QRect plot = plotWindow.geometry();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
     if (plot.x() - width() - 5 >= desk.x()) {
@@ -136,7 +146,6 @@ WindowSlater::WindowSlater(App& app)
     } else {
         move(std::max(desk.x(), plot.x()), plot.y() + 40);
     }
-    m_elements->setCurrentRow(0);
 }
 
 void WindowSlater::filter(const QString& text) {
@@ -171,15 +180,19 @@ void WindowSlater::filter(const QString& text) {
     if (first >= 0) {
         m_elements->setCurrentRow(first);
     } else {
-        // Nothing matches: nothing is chosen, and nothing can be added.
-        m_elements->setCurrentRow(-1);
-        m_orbitals->clear();
-        m_configuration->clear();
-        m_grouping->clear();
-        m_shielding->clear();
-        m_charge->setText(QStringLiteral("No element by that name."));
-        m_chargeText.clear();
+        showNoMatch();
     }
+}
+
+void WindowSlater::showNoMatch() {
+    // Nothing is chosen, and nothing can be added.
+    m_elements->setCurrentRow(-1);
+    m_orbitals->clear();
+    m_configuration->clear();
+    m_grouping->clear();
+    m_shielding->clear();
+    m_charge->setText(QStringLiteral("No element by that name."));
+    m_chargeText.clear();
 }
 
 void WindowSlater::elementChosen() {
@@ -236,7 +249,7 @@ void WindowSlater::addCharge() {
         return;
     }
     const QPoint orbital = m_orbitals->currentData(orbitalRole).toPoint();
-    m_app.addCharge(m_chargeText, orbital.x(), orbital.y());
+    m_addCharge(m_chargeText, orbital.x(), orbital.y());
 }
 
 } // namespace nodalux

@@ -1,4 +1,5 @@
 #include "RecordingGraphics.h"
+#include "nodalux/Version.h"
 #include "plot/Geometry.h"
 #include "windows/AboutText.h"
 #include "windows/Placement.h"

@@ -1,4 +1,4 @@
-#include "windows/App.h"
+#include "program/App.h"
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
 #include "windows/WindowIntro.h"

@@ -1,20 +1,19 @@
-#include "windows/App.h"
+#include "program/App.h"
 
 #include "orbitals/RadialOrbitals.h"
 #include "output/Output.h"
 #include "output/VectorExport.h"
 #include "platform/Desktop.h"
 #include "platform/Internet.h"
-#include "plot/Display.h"
 #include "plot/Geometry.h"
 #include "update/WindowDownload.h"
 #include "windows/AboutText.h"
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
-#include "windows/WindowIntro.h"
-#include "windows/WindowPreferences.h"
 #include "windows/WindowRadchoice.h"
 #include "windows/WindowSlater.h"
+
+#include "nodalux/Version.h"
 
 #include <QCoreApplication>
 #include <QWindow>
@@ -27,10 +26,10 @@ namespace nodalux {
 namespace {
 
 // Shows the window, making it first if it is not open, and brings it to the front.
-template <typename Window> void showWindow(QPointer<Window>& window, App& app) {
+template <typename Window, typename Make> void showWindow(QPointer<Window>& window, Make make) {
     // A window being closed is deleted a moment later: make a fresh one already.
     if (!window || window->isHidden()) {
-        window = new Window(app);
+        window = make();
     }
     window->show();
     window->raise();
@@ -39,7 +38,8 @@ template <typename Window> void showWindow(QPointer<Window>& window, App& app) {
 
 } // namespace
 
-App::App(Desktop* desktop, Internet* internet) : m_window1(std::make_unique<Window1>(*this)) {
+App::App(Desktop* desktop, Internet* internet)
+    : m_window1(std::make_unique<Window1>(m_state, static_cast<MenuActions&>(*this))) {
     if (!desktop) {
         m_ownDesktop = std::make_unique<QtDesktop>(m_window1.get());
         desktop = m_ownDesktop.get();
@@ -94,7 +94,7 @@ void App::about() {
     m_state.version = programVersion;
     m_state.websource = NODALUX_WEBSOURCE;
     if (!m_intro || m_intro->isHidden()) {
-        m_intro = new WindowIntro(*this);
+        m_intro = new WindowIntro(*m_window1, m_state.bord, *this);
     }
     m_intro->setAboutText(QString::fromStdString(aboutText(m_state)));
     m_intro->setVersionText(QString::fromStdString(versionText(m_state, m_desktop->darkMode())));
@@ -111,15 +111,30 @@ void App::about() {
 }
 
 void App::showRadchoice() {
-    showWindow(m_radchoice, *this);
+    showWindow(m_radchoice, [this] { return new WindowRadchoice(m_state, *m_window1, *this); });
 }
 
 void App::showAngchoice() {
-    showWindow(m_angchoice, *this);
+    showWindow(m_angchoice, [this] { return new WindowAngchoice(m_state, *m_window1, *this); });
 }
 
-void App::setPlotTitle(const QString& title) {
-    m_window1->setWindowTitle(title);
+void App::showChooser(PlotKind kind) {
+    if (kind == PlotKind::radial) {
+        showRadchoice();
+    } else {
+        showAngchoice();
+    }
+}
+
+void App::switchPlot(PlotKind kind) {
+    m_window1->setWindowTitle(plotTitle(kind));
+    showChooser(kind);
+}
+
+void App::openPlot(PlotKind kind) {
+    m_window1->setWindowTitle(plotTitle(kind));
+    showPlotWindow();
+    showChooser(kind);
 }
 
 void App::refreshPlot() {
@@ -131,6 +146,10 @@ void App::showPlotWindow() {
     m_window1->setWindowState(m_window1->windowState() & ~Qt::WindowMinimized);
     m_window1->show();
     m_window1->raise();
+}
+
+QSize App::plotSize() const {
+    return m_window1->plotSize();
 }
 
 void App::setPlotSize(int width, int height) {
@@ -158,17 +177,18 @@ void App::copyPlot() {
 }
 
 void App::showPreferences() {
-    showWindow(m_preferences, *this);
+    showWindow(m_preferences, [this] { return new WindowPreferences(m_state, *m_window1, *this); });
 }
 
 void App::showSlater() {
-    showWindow(m_slater, *this);
+    showWindow(m_slater, [this] {
+        return new WindowSlater(
+            *m_window1, [this](const QString& charge, int n, int l) { addCharge(charge, n, l); });
+    });
 }
 
 void App::addCharge(const QString& charge, int n, int l) {
-    setPlotTitle(QString::fromUtf8(radialTitle.data(), static_cast<qsizetype>(radialTitle.size())));
-    showPlotWindow();
-    showRadchoice();
+    openPlot(PlotKind::radial);
     m_radchoice->appendCharge(charge);
     if (const auto index = radialOrbitalIndex(n, l)) {
         m_radchoice->tick(static_cast<int>(*index));

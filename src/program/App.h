@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/PlotState.h"
+#include "windows/ChooserWindow.h"
+#include "windows/FileMenu.h"
+#include "windows/WindowIntro.h"
+#include "windows/WindowPreferences.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
-#include <string>
 
 namespace nodalux {
 
@@ -14,16 +17,19 @@ class Desktop;
 class Internet;
 class WindowDownload;
 class Window1;
-class WindowPreferences;
 class WindowSlater;
 class WindowAngchoice;
-class WindowIntro;
 class WindowRadchoice;
 
 // The running program: the shared plot state, the plot window, and the other windows,
 // each made when it is first needed and gone when it is closed; a window reopened later
-// restores itself from the state.
-class App : public QObject {
+// restores itself from the state. Each window is handed the state and the few actions it
+// asks of the program; App carries them out.
+class App : public QObject,
+            private MenuActions,
+            private ChooserActions,
+            private PreferencesActions,
+            private IntroActions {
     Q_OBJECT
 
 public:
@@ -39,12 +45,14 @@ public:
     // introduction, with the plot window not yet shown.
     void opening();
 
-    // Sets the version and the download site and shows the introduction with its texts.
-    void about();
-
     // Shows the chooser, making it if it is not open, and brings it to the front.
     void showRadchoice();
     void showAngchoice();
+    void showPreferences() override;
+    // Shows the plot window (the introduction's buttons do); remembered for the close box.
+    void showPlotWindow();
+    // Sets the plot window so that its plot is this size.
+    void setPlotSize(int width, int height) override;
 
     // The open windows, or nullptr.
     WindowRadchoice* radchoice() const;
@@ -54,35 +62,28 @@ public:
     WindowDownload* download() const;
     WindowSlater* slaterWindow() const;
 
-    // The plot window's title selects the plot.
-    void setPlotTitle(const QString& title);
-    // Asks the plot window to repaint soon; several requests give one repaint.
-    void refreshPlot();
-    // Shows the plot window (the introduction's buttons do); remembered for the close box.
-    void showPlotWindow();
-    bool plotWindowShown() const { return m_plotWindowShown; }
-    // Sets the plot window so that its plot is this size.
-    void setPlotSize(int width, int height);
-
-    void printer();
-    void saveplot();
-    // The plot as an SVG or PDF file, and on the clipboard.
-    void exportSvg();
-    void exportPdf();
-    void copyPlot();
-    void showPreferences();
-    void showDownload();
-    void showSlater();
+private:
+    // Sets the version and the download site and shows the introduction with its texts.
+    void about() override;
+    void switchPlot(PlotKind kind) override;
+    void openPlot(PlotKind kind) override;
+    void showChooser(PlotKind kind);
+    void refreshPlot() override;
+    QSize plotSize() const override;
+    bool plotWindowShown() const override { return m_plotWindowShown; }
+    void printer() override;
+    void saveplot() override;
+    void exportSvg() override;
+    void exportPdf() override;
+    void copyPlot() override;
+    void showDownload() override;
+    void showSlater() override;
     // Adds a Z* to the radial chooser's field and ticks orbital (n, l), showing the radial
     // plot; the plot follows through the chooser's own handlers.
     void addCharge(const QString& charge, int n, int l);
-    // Marks the radial curves' nodes and radii, or not.
-    void setLandmarks(bool shown);
+    void setLandmarks(bool shown) override;
+    void quit() override;
 
-    // Ends the program with exit code 0.
-    void quit();
-
-private:
     PlotState m_state;
     std::unique_ptr<Window1> m_window1;
     QPointer<WindowRadchoice> m_radchoice;
