@@ -104,6 +104,7 @@ private slots:
     void slaterChargeGoesOntoThePlot();
     void landmarksItemMarksTheCurves();
     void menuItemsAndShortcuts();
+    void toolsMenuItems();
     void copyKeyCopiesThePlotFromThePlotWindowOnly();
     void preferencesOpeningFollowsTheWindow_data();
     void preferencesOpeningFollowsTheWindow();
@@ -440,7 +441,7 @@ void TestWindows::menuItemsAndShortcuts() {
     QVERIFY(m_app->intro() && m_app->intro()->isVisible());
 }
 
-void TestWindows::copyKeyCopiesThePlotFromThePlotWindowOnly() {
+void TestWindows::toolsMenuItems() {
     Window1& window = m_app->window1();
     const QStringList tools{"ToolsSlater",    "ToolsLandmarks", "",
                             "ToolsExportSvg", "ToolsExportPdf", "ToolsCopy"};
@@ -457,7 +458,10 @@ void TestWindows::copyKeyCopiesThePlotFromThePlotWindowOnly() {
         QCOMPARE(actions[i]->text(), texts[i]);
     }
     QCOMPARE(window1Actions(window, "ToolsCopy")->shortcut(), QKeySequence(QKeySequence::Copy));
+}
 
+void TestWindows::copyKeyCopiesThePlotFromThePlotWindowOnly() {
+    Window1& window = m_app->window1();
     WindowRadchoice* chooser = openRadial();
     QTest::mouseClick(control<QCheckBox>(chooser, "CheckBox1", 0), Qt::LeftButton); // 1s
     m_app->state().ipf = 1;
