@@ -94,19 +94,27 @@ private slots:
 void TestWindowActions::menuItemsAskForTheirAction_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("call");
-    QTest::newRow("Radial") << "FileRadial" << "switchPlot radial";
-    QTest::newRow("Angular") << "FileAngular" << "switchPlot angular";
-    QTest::newRow("Print") << "FilePrint" << "printer";
-    QTest::newRow("Save Plot") << "FileSave" << "saveplot";
-    QTest::newRow("Preferences") << "FilePreferences" << "showPreferences";
-    QTest::newRow("Check for updates") << "FileUpdate" << "showDownload";
-    QTest::newRow("About") << "FileAbout" << "about";
-    QTest::newRow("Quit") << "FileQuit" << "quit";
-    QTest::newRow("Slater") << "ToolsSlater" << "showSlater";
-    QTest::newRow("Landmarks") << "ToolsLandmarks" << "setLandmarks 1";
-    QTest::newRow("SVG") << "ToolsExportSvg" << "exportSvg";
-    QTest::newRow("PDF") << "ToolsExportPdf" << "exportPdf";
-    QTest::newRow("Copy") << "ToolsCopy" << "copyPlot";
+    const struct {
+        const char* item;
+        const char* call;
+    } rows[] = {
+        {"FileRadial", "switchPlot radial"},
+        {"FileAngular", "switchPlot angular"},
+        {"FilePrint", "printer"},
+        {"FileSave", "saveplot"},
+        {"FilePreferences", "showPreferences"},
+        {"FileUpdate", "showDownload"},
+        {"FileAbout", "about"},
+        {"FileQuit", "quit"},
+        {"ToolsSlater", "showSlater"},
+        {"ToolsLandmarks", "setLandmarks 1"},
+        {"ToolsExportSvg", "exportSvg"},
+        {"ToolsExportPdf", "exportPdf"},
+        {"ToolsCopy", "copyPlot"},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row.item) << QString::fromLatin1(row.item) << QString::fromLatin1(row.call);
+    }
 }
 
 void TestWindowActions::menuItemsAskForTheirAction() {
@@ -172,9 +180,9 @@ void TestWindowActions::angularChooserCommitsBeforeItSwitches() {
 void TestWindowActions::introductionOpensThePlotItNames_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("call");
-    QTest::newRow("Radial") << "PushButton1" << "openPlot radial";
-    QTest::newRow("Angular") << "PushButton3" << "openPlot angular";
-    QTest::newRow("Quit") << "PushButton2" << "quit";
+    QTest::newRow("Radial") << QStringLiteral("PushButton1") << QStringLiteral("openPlot radial");
+    QTest::newRow("Angular") << QStringLiteral("PushButton3") << QStringLiteral("openPlot angular");
+    QTest::newRow("Quit") << QStringLiteral("PushButton2") << QStringLiteral("quit");
 }
 
 void TestWindowActions::introductionOpensThePlotItNames() {
