@@ -45,12 +45,12 @@ private:
     void choose(PlotKind kind);
 
     IntroActions& m_actions;
-    QLabel* m_about;
-    QLabel* m_version;
-    QLabel* m_keyboardHint;
-    QPushButton* m_radial;
-    QPushButton* m_angular;
-    QPushButton* m_quit;
+    QLabel* m_about = nullptr;
+    QLabel* m_version = nullptr;
+    QLabel* m_keyboardHint = nullptr;
+    QPushButton* m_radial = nullptr;
+    QPushButton* m_angular = nullptr;
+    QPushButton* m_quit = nullptr;
 };
 
 } // namespace nodalux
