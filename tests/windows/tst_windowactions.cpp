@@ -1,5 +1,6 @@
 // The windows built on their own, with a recording stand-in for the program: each control
 // must ask for the right action, in the right order, and nothing more.
+#include "WindowTestSupport.h"
 #include "plot/Geometry.h"
 #include "windows/FileMenu.h"
 #include "windows/Window1.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 using namespace nodalux;
+using nodalux::testing::control;
 
 namespace {
 
@@ -57,15 +59,6 @@ public:
     }
     bool plotWindowShown() const override { return shown; }
 };
-
-template <typename T> T* control(QWidget* window, const char* name, int index = -1) {
-    for (T* candidate : window->findChildren<T*>(QString::fromLatin1(name))) {
-        if (index < 0 || candidate->property("index").toInt() == index) {
-            return candidate;
-        }
-    }
-    qFatal("no control %s(%d)", name, index);
-}
 
 PlotState screenState() {
     PlotState s;
