@@ -1,6 +1,8 @@
 #include "orbitals/RadialOrbitals.h"
 #include "orbitals/radial.h"
 
+#include "ExactRadial.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -11,38 +13,6 @@ using nodalux::radial;
 using nodalux::radialOrbitals;
 
 namespace {
-
-// The normalised hydrogen-like radial function from the textbook formula,
-//   R = sqrt((2Z/n)^3 (n-l-1)! / (2n (n+l)!)) e^(-rho/2) rho^l L(n-l-1, 2l+1)(rho),
-//   rho = 2 Z r / n,
-// with the generalised Laguerre polynomial summed term by term in long double.
-long double factorial(int k) {
-    long double f = 1;
-    for (int i = 2; i <= k; ++i) {
-        f *= i;
-    }
-    return f;
-}
-
-long double binomial(int top, int bottom) {
-    return factorial(top) / (factorial(bottom) * factorial(top - bottom));
-}
-
-long double laguerre(int k, int alpha, long double x) {
-    long double sum = 0;
-    for (int i = 0; i <= k; ++i) {
-        const long double term = binomial(k + alpha, k - i) * std::pow(x, i) / factorial(i);
-        sum += (i % 2 == 0) ? term : -term;
-    }
-    return sum;
-}
-
-long double exactRadial(int n, int l, long double Z, long double r) {
-    const long double rho = 2 * Z * r / n;
-    const long double norm =
-        std::sqrt(std::pow(2 * Z / n, 3) * factorial(n - l - 1) / (2 * n * factorial(n + l)));
-    return norm * std::exp(-rho / 2) * std::pow(rho, l) * laguerre(n - l - 1, 2 * l + 1, rho);
-}
 
 // The constants of 6d, 6f, 6g and 6h are the program's rounded ones: R differs from the
 // exact function by the square root of (exact root / rounded root), at most 1.2e-4.
@@ -169,7 +139,7 @@ void TestRadial::agreesWithTextbookFormula() {
     for (int k = 0; k <= 64 * 60; k += 7) {
         const float r = static_cast<float>(k) / 64.0f;
         const float value = radial(n, l, Z, r);
-        const long double exact = exactRadial(n, l, Z, r);
+        const long double exact = exact::exactRadial(n, l, Z, r);
         const auto want = static_cast<float>(exact / scale);
         if (ratio == 1.0) {
             // Two roundings to single (F and the result) and double cancellation near nodes.
