@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     view.size = QSize(1920, 1080);
     const struct {
         const char* name;
-        void (*exporter)(PlotState&, Desktop&, PlotView&);
+        void (*exporter)(const PlotState&, Desktop&, PlotView&);
     } formats[] = {{"SVG", &exportSvg}, {"PDF", &exportPdf}};
     for (const auto& format : formats) {
         testing::FakeDesktop desktop;

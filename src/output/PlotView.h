@@ -7,7 +7,7 @@
 namespace nodalux {
 
 // What printing and saving need of the plot window: the size and title of the plot it
-// shows, and a repaint once the screen's geometry is back.
+// shows, and a repaint at the end of an output.
 class PlotView {
 public:
     virtual ~PlotView() = default;

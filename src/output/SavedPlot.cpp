@@ -8,13 +8,22 @@
 #include <algorithm>
 
 namespace nodalux {
+namespace {
 
-ScreenRestorer::~ScreenRestorer() {
-    m_state.pf = 1;
-    const QSize size = m_view.plotSize();
-    screen(m_state, size.width(), size.height());
-    m_view.refresh();
+// Advice for a picture that could not be made: the largest smaller saving size whose
+// picture has sides the platform takes, or nothing when there is none.
+QString smallerSavingSize(const PlotState& s, QSize window) {
+    for (Integer choice = s.ipf - 1; choice >= 0; --choice) {
+        const PlotState smaller = savedState(s, window, savingFactor(choice));
+        if (Picture::sizeAllowed(smaller.canvaswidth, smaller.canvasheight)) {
+            return QStringLiteral(" Choose the saving size %1 or smaller in Preferences.")
+                .arg(savingSizeName(choice));
+        }
+    }
+    return {};
 }
+
+} // namespace
 
 void outputGeometry(PlotState& s, Integer width, Integer height, bool withFontPreference) {
     s.canvaswidth = width;
@@ -31,6 +40,12 @@ void savedGeometry(PlotState& s, QSize window, Single factor) {
     outputGeometry(s, toInteger(window.width() * f), toInteger(window.height() * f), false);
 }
 
+PlotState savedState(const PlotState& s, QSize window, Single factor) {
+    PlotState saved = s;
+    savedGeometry(saved, window, factor);
+    return saved;
+}
+
 void drawSavedPlot(PlotState& s, Graphics& g, const std::string& title, const QDateTime& moment) {
     display(s, g, title);
     if (s.istamp == 1) {
@@ -41,14 +56,20 @@ void drawSavedPlot(PlotState& s, Graphics& g, const std::string& title, const QD
     }
 }
 
-std::unique_ptr<Picture> savedPicture(PlotState& s, const PlotView& view, const QDateTime& moment,
-                                      QString& error) {
-    savedGeometry(s, view.plotSize(), savingFactor(s.ipf));
-    auto picture = Picture::create(s.canvaswidth, s.canvasheight, error);
-    if (picture) {
-        drawSavedPlot(s, picture->graphics(), view.plotTitle(), moment);
+std::unique_ptr<Picture> savedPicture(const PlotState& s, const PlotView& view,
+                                      const QDateTime& moment, QString& error) {
+    PlotState saved = savedState(s, view.plotSize(), savingFactor(s.ipf));
+    auto picture = Picture::create(saved.canvaswidth, saved.canvasheight, error);
+    if (!picture) {
+        error += smallerSavingSize(s, view.plotSize());
+        return nullptr;
     }
+    drawSavedPlot(saved, picture->graphics(), view.plotTitle(), moment);
     return picture;
+}
+
+QString savingSizeName(Integer ipf) {
+    return ipf == 0 ? QStringLiteral("1/2") : QString::number(ipf);
 }
 
 } // namespace nodalux

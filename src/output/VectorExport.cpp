@@ -33,8 +33,9 @@ QSize plotSize(const PlotState& s) {
     return {static_cast<int>(s.canvaswidth), static_cast<int>(s.canvasheight)};
 }
 
-// Draws the saved plot on a vector device that writes into data; false, with the reason in
-// error, when the device cannot be drawn on or writes nothing.
+// Draws the saved plot of s, a copy in the saved geometry, on a vector device that writes
+// into data; false, with the reason in error, when the device cannot be drawn on or writes
+// nothing.
 bool drawOn(QPaintDevice& device, const QByteArray& data, const QString& format, PlotState& s,
             const PlotView& view, const QDateTime& moment, QString& error) {
     QPainter painter;
@@ -58,33 +59,40 @@ bool drawOn(QPaintDevice& device, const QByteArray& data, const QString& format,
 }
 
 // Writes the vector file that make draws, after the save dialog; reports what fails.
-void exportFile(PlotState& s, Desktop& desktop, PlotView& view, const QString& what,
-                const QString& fileType, const QString& suffix,
-                const std::function<QByteArray(QString&)>& make) {
+void exportFile(Desktop& desktop, PlotView& view, const QString& what, const QString& fileType,
+                const QString& suffix, const std::function<QByteArray(QString&)>& make) {
     const QString title = QStringLiteral("Export %1").arg(what);
     QByteArray data;
     QString error;
     {
-        ScreenRestorer restore(s, view);
+        BusyCursor busy(desktop);
         data = make(error);
     }
+    // As after every output the window repaints; what it shows has not changed.
+    view.refresh();
     if (data.isEmpty()) {
         desktop.showProblem(title, QStringLiteral("The plot was not exported.\n%1").arg(error));
         return;
     }
-    const auto file = desktop.chooseSaveFile(fileType, QStringLiteral(".") + suffix, suffix);
+    const auto file = desktop.chooseSaveFile(fileType, suggestedFileName(view, suffix), suffix);
     if (!file) {
         return;
     }
-    if (!writeWholeFile(*file, data, error)) {
+    bool written = false;
+    {
+        BusyCursor busy(desktop);
+        written = writeWholeFile(*file, data, error);
+    }
+    if (!written) {
         desktop.showProblem(title, QStringLiteral("The plot was not exported.\n%1").arg(error));
     }
 }
 
 } // namespace
 
-QByteArray plotSvg(PlotState& s, const PlotView& view, const QDateTime& moment, QString& error) {
-    savedGeometry(s, view.plotSize(), 1);
+QByteArray plotSvg(const PlotState& state, const PlotView& view, const QDateTime& moment,
+                   QString& error) {
+    PlotState s = savedState(state, view.plotSize(), 1);
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
@@ -98,8 +106,9 @@ QByteArray plotSvg(PlotState& s, const PlotView& view, const QDateTime& moment, 
     return drawOn(svg, data, QStringLiteral("SVG"), s, view, moment, error) ? data : QByteArray();
 }
 
-QByteArray plotPdf(PlotState& s, const PlotView& view, const QDateTime& moment, QString& error) {
-    savedGeometry(s, view.plotSize(), 1);
+QByteArray plotPdf(const PlotState& state, const PlotView& view, const QDateTime& moment,
+                   QString& error) {
+    PlotState s = savedState(state, view.plotSize(), 1);
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
@@ -118,25 +127,25 @@ QByteArray plotPdf(PlotState& s, const PlotView& view, const QDateTime& moment, 
     return drawOn(pdf, data, QStringLiteral("PDF"), s, view, moment, error) ? data : QByteArray();
 }
 
-void exportSvg(PlotState& s, Desktop& desktop, PlotView& view) {
+void exportSvg(const PlotState& s, Desktop& desktop, PlotView& view) {
     const QDateTime moment = desktop.now();
-    exportFile(s, desktop, view, QStringLiteral("SVG"), svgType, QStringLiteral("svg"),
+    exportFile(desktop, view, QStringLiteral("SVG"), svgType, QStringLiteral("svg"),
                [&](QString& error) { return plotSvg(s, view, moment, error); });
 }
 
-void exportPdf(PlotState& s, Desktop& desktop, PlotView& view) {
+void exportPdf(const PlotState& s, Desktop& desktop, PlotView& view) {
     const QDateTime moment = desktop.now();
-    exportFile(s, desktop, view, QStringLiteral("PDF"), QStringLiteral("application/pdf"),
+    exportFile(desktop, view, QStringLiteral("PDF"), QStringLiteral("application/pdf"),
                QStringLiteral("pdf"),
                [&](QString& error) { return plotPdf(s, view, moment, error); });
 }
 
-void copyPlot(PlotState& s, Desktop& desktop, PlotView& view) {
+void copyPlot(const PlotState& s, Desktop& desktop, PlotView& view) {
     const QDateTime moment = desktop.now();
     auto data = std::make_unique<QMimeData>();
     QStringList problems;
     {
-        ScreenRestorer restore(s, view);
+        BusyCursor busy(desktop);
         QString error;
         if (auto picture = savedPicture(s, view, moment, error)) {
             data->setImageData(picture->image());
@@ -150,6 +159,7 @@ void copyPlot(PlotState& s, Desktop& desktop, PlotView& view) {
             problems << QStringLiteral("The SVG was not copied: %1").arg(error);
         }
     }
+    view.refresh();
     if (!data->formats().isEmpty()) {
         desktop.copyToClipboard(std::move(data));
     }

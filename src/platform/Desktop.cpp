@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
@@ -18,18 +19,45 @@
 
 namespace nodalux {
 
-std::optional<QString> QtDesktop::chooseSaveFile(const QString& fileType,
-                                                 const QString& suggestedName,
+std::optional<QString> Desktop::chooseSaveFile(const QString& fileType,
+                                               const QString& suggestedName,
+                                               const QString& defaultSuffix) {
+    // The folder the user went to last time, while it is there; the working folder means
+    // nothing to a program started from a menu.
+    const auto usable = [](const QString& folder) {
+        return !folder.isEmpty() && QFileInfo(folder).isDir();
+    };
+    QString folder = m_lastFolder;
+    if (!usable(folder)) {
+        folder = picturesFolder();
+    }
+    if (!usable(folder)) {
+        folder = QDir::homePath();
+    }
+    auto file = showSaveDialog(fileType, folder, suggestedName, defaultSuffix);
+    if (file) {
+        m_lastFolder = QFileInfo(*file).absolutePath();
+    }
+    return file;
+}
+
+std::optional<QString> QtDesktop::showSaveDialog(const QString& fileType, const QString& folder,
+                                                 const QString& name,
                                                  const QString& defaultSuffix) {
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setMimeTypeFilters({fileType});
     dialog.setDefaultSuffix(defaultSuffix);
-    dialog.selectFile(suggestedName);
+    dialog.setDirectory(folder);
+    dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return dialog.selectedFiles().first();
+}
+
+QString QtDesktop::picturesFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
 
 bool QtDesktop::setUpPage(QPrinter& printer) {
@@ -65,6 +93,14 @@ bool QtDesktop::darkMode() {
 
 void QtDesktop::copyToClipboard(std::unique_ptr<QMimeData> data) {
     QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+void QtDesktop::setBusy(bool busy) {
+    if (busy) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 void QtDesktop::showProblem(const QString& title, const QString& text) {

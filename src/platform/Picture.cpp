@@ -6,7 +6,7 @@
 namespace nodalux {
 
 std::unique_ptr<Picture> Picture::create(std::int64_t width, std::int64_t height, QString& error) {
-    if (width < 1 || height < 1 || width > maxSide || height > maxSide) {
+    if (!sizeAllowed(width, height)) {
         error = QStringLiteral("A picture of %1 × %2 pixels cannot be made: each side must be "
                                "1 to %3 pixels.")
                     .arg(width)

@@ -18,6 +18,10 @@ public:
     // A picture of width x height pixels, each side 1 to maxSide. Returns nullptr, with
     // the reason in `error`, for any other size or when memory cannot be had for it.
     static std::unique_ptr<Picture> create(std::int64_t width, std::int64_t height, QString& error);
+    // Whether create accepts the size (memory aside).
+    static bool sizeAllowed(std::int64_t width, std::int64_t height) {
+        return width >= 1 && height >= 1 && width <= maxSide && height <= maxSide;
+    }
 
     // The same surface on every call.
     Graphics& graphics() { return m_graphics; }

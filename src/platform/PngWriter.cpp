@@ -104,20 +104,23 @@ void compressRows(const QImage& image, Band& band) {
 
 } // namespace
 
-bool writePng(const QImage& image, QIODevice& out, QString& error) {
+bool writePng(const QImage& image, QIODevice& out, QString& error, int bands) {
     if (image.isNull()) {
         error = QStringLiteral("there is no picture");
         return false;
     }
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32 &&
         image.format() != QImage::Format_ARGB32_Premultiplied) {
-        return writePng(image.convertToFormat(QImage::Format_RGB32), out, error);
+        return writePng(image.convertToFormat(QImage::Format_RGB32), out, error, bands);
     }
     const int height = image.height();
-    // Bands of at least a million pixels each, one per core.
-    const auto cores = std::max(1u, std::thread::hardware_concurrency());
-    const int bands = std::clamp<int>(static_cast<int>(qint64(image.width()) * height / 1000000), 1,
-                                      static_cast<int>(cores));
+    if (bands <= 0) {
+        // Bands of at least a million pixels each, one per core.
+        const auto cores = std::max(1u, std::thread::hardware_concurrency());
+        bands = static_cast<int>(std::min<qint64>(qint64(image.width()) * height / 1000000, cores));
+    }
+    // Every band holds at least one row, the last one ending the stream.
+    bands = std::clamp(bands, 1, height);
     std::vector<Band> parts(static_cast<std::size_t>(bands));
     for (int i = 0; i < bands; ++i) {
         parts[std::size_t(i)].first = height * i / bands;

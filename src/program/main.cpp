@@ -1,3 +1,4 @@
+#include "platform/Process.h"
 #include "program/App.h"
 
 #include "nodalux/Version.h"
@@ -6,6 +7,7 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    nodalux::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nodalux"));
     QApplication::setApplicationVersion(QString::fromLatin1(nodalux::versionNumber));

@@ -33,16 +33,8 @@ public:
     int pageSetups = 0;
     int printerDialogs = 0;
 
-    std::optional<QString> chooseSaveFile(const QString& fileType, const QString& suggestedName,
-                                          const QString& defaultSuffix) override {
-        if (onSaveDialog) {
-            onSaveDialog();
-        }
-        lastFileType = fileType;
-        lastSuggestedName = suggestedName;
-        lastDefaultSuffix = defaultSuffix;
-        return saveFile;
-    }
+    // The desktop's pictures folder; where it is empty or missing, dialogs start at home.
+    QString pictures;
     bool setUpPage(QPrinter& printer) override {
         ++pageSetups;
         if (onPageSetup) {
@@ -62,6 +54,7 @@ public:
         if (onProblem) {
             onProblem();
         }
+        problemsWhileBusy += busy > 0;
         problems << text;
     }
     std::function<void()> onProblem;
@@ -69,15 +62,42 @@ public:
     void openFile(const QString& path) override { opened << path; }
     bool darkMode() override { return dark; }
     void copyToClipboard(std::unique_ptr<QMimeData> data) override { clipboard = std::move(data); }
+    void setBusy(bool on) override {
+        busy += on ? 1 : -1;
+        busyPeriods += on;
+    }
 
     QString desktop;
     QStringList opened;
     bool dark = false;
 
     QString lastFileType;
+    QString lastFolder; // where the save dialog started
     QString lastSuggestedName;
     QString lastDefaultSuffix;
     std::unique_ptr<QMimeData> clipboard;
+    // The busy cursor: how deep it is now and how often it came on; dialogs and messages
+    // shown while it was on.
+    int busy = 0;
+    int busyPeriods = 0;
+    int dialogsWhileBusy = 0;
+    int problemsWhileBusy = 0;
+
+protected:
+    std::optional<QString> showSaveDialog(const QString& fileType, const QString& folder,
+                                          const QString& name,
+                                          const QString& defaultSuffix) override {
+        lastFileType = fileType;
+        lastFolder = folder;
+        lastSuggestedName = name;
+        lastDefaultSuffix = defaultSuffix;
+        dialogsWhileBusy += busy > 0;
+        if (onSaveDialog) {
+            onSaveDialog();
+        }
+        return saveFile;
+    }
+    QString picturesFolder() override { return pictures; }
 };
 
 // A plot window of a given size and title.

@@ -1,5 +1,7 @@
 #include "FakeDesktop.h"
+#include "FileSizeLimit.h"
 #include "output/Output.h"
+#include "platform/Process.h"
 #include "plot/Geometry.h"
 
 #include <QDir>
@@ -60,13 +62,20 @@ class TestPrinting : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void pageOrientationDecidesWhereThePlotGoes_data();
     void pageOrientationDecidesWhereThePlotGoes();
     void pageSetupIsKeptForTheNextPrint();
     void cancellingEitherDialogPrintsNothing_data();
     void cancellingEitherDialogPrintsNothing();
     void unopenablePrinterIsReported();
+    void aFullDiskLeavesTheOldFileAndIsReported();
 };
+
+void TestPrinting::initTestCase() {
+    // As the program does when it starts: a full disk is then an error, not the end.
+    ignoreFileSizeSignal();
+}
 
 void TestPrinting::pageOrientationDecidesWhereThePlotGoes_data() {
     QTest::addColumn<bool>("landscape");
@@ -166,6 +175,40 @@ void TestPrinting::unopenablePrinterIsReported() {
     QCOMPARE(desktop.problems.size(), 1);
     QVERIFY(desktop.problems[0].contains(pdf));
     QCOMPARE(s.pf, 1.0f);
+}
+
+void TestPrinting::aFullDiskLeavesTheOldFileAndIsReported() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("old.pdf");
+    FakeDesktop desktop;
+    printToPdf(desktop, pdf, QPageLayout::Portrait);
+    FakeView view;
+    PlotState s = plotOf1s();
+    printer(s, desktop, view);
+    QCOMPARE(desktop.problems, QStringList());
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    QVERIFY2(old.size() > 8192 && old.endsWith("%%EOF\n"), qPrintable(QString::number(old.size())));
+
+    // The disk fills up before the new page is written.
+    printToPdf(desktop, pdf, QPageLayout::Landscape);
+    {
+        testing::FileSizeLimit limit(4096);
+        printer(s, desktop, view);
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"old.pdf"});
+    QCOMPARE(desktop.problems.size(), 1);
+    const QString& problem = desktop.problems[0];
+    QVERIFY2(problem.startsWith("The plot was not printed.\n") && problem.contains(pdf) &&
+                 problem.contains("File too large"),
+             qPrintable(problem));
+    QCOMPARE(desktop.problemsWhileBusy, 0);
+    QCOMPARE(desktop.busy, 0);
 }
 
 QTEST_MAIN(TestPrinting)

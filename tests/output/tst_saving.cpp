@@ -1,5 +1,7 @@
 #include "FakeDesktop.h"
 #include "output/Output.h"
+#include "output/VectorExport.h"
+#include "plot/Display.h"
 #include "plot/Geometry.h"
 
 #include <QDir>
@@ -42,6 +44,12 @@ private slots:
     void unwritableTargetIsReported();
     void fontPreferenceLeavesTheSavedTextAlone();
     void pictureTooLargeIsReported();
+    void pictureTooLargeNamesASizeThatFits_data();
+    void pictureTooLargeNamesASizeThatFits();
+    void dialogStartsInTheFolderUsedLast();
+    void suggestedNameFollowsThePlot();
+    void busyOnlyWhileDrawingAndWriting_data();
+    void busyOnlyWhileDrawingAndWriting();
 };
 
 void TestSaving::pictureSize_data() {
@@ -70,7 +78,7 @@ void TestSaving::pictureSize() {
     saveplot(s, desktop, view);
     QVERIFY2(desktop.problems.isEmpty(), qPrintable(desktop.problems.join('\n')));
     QCOMPARE(desktop.lastFileType, QStringLiteral("image/png"));
-    QCOMPARE(desktop.lastSuggestedName, QStringLiteral(".png"));
+    QCOMPARE(desktop.lastSuggestedName, QStringLiteral("radial.png"));
     QImageReader reader(*desktop.saveFile);
     QCOMPARE(reader.format(), QByteArray("png"));
     QCOMPARE(reader.size(), picture);
@@ -109,6 +117,7 @@ void TestSaving::timeStampAtTheBottomRight() {
 void TestSaving::cancelWritesNothing() {
     QTemporaryDir dir;
     FakeDesktop desktop; // the dialog is cancelled
+    desktop.pictures = dir.path();
     FakeView view;
     PlotState s = plotOf1s(view.size);
     // Behind the dialog the window repaints at the screen's scale, not the picture's.
@@ -121,7 +130,10 @@ void TestSaving::cancelWritesNothing() {
     saveplot(s, desktop, view);
     QCOMPARE(pfAtDialog, 1.0f);
     QCOMPARE(widthAtDialog, Integer(800));
+    // The dialog opened in dir; nothing appeared there.
+    QCOMPARE(desktop.lastFolder, dir.path());
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     QVERIFY(desktop.problems.isEmpty());
     checkScreenRestored(s, view);
 }
@@ -176,6 +188,125 @@ void TestSaving::pictureTooLargeIsReported() {
     QVERIFY2(desktop.problems[0].contains("40000"), qPrintable(desktop.problems[0]));
     QVERIFY(!QFile::exists(*desktop.saveFile));
     checkScreenRestored(s, view);
+}
+
+void TestSaving::pictureTooLargeNamesASizeThatFits_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<qint64>("ipf");
+    QTest::addColumn<QString>("advice");
+    const QString advice = QStringLiteral(" Choose the saving size %1 or smaller in Preferences.");
+    QTest::newRow("5 is too large, 4 fits") << QSize(8000, 6000) << qint64(5) << advice.arg("4");
+    QTest::newRow("3 and 2 too large, 1 fits") << QSize(20000, 600) << qint64(3) << advice.arg("1");
+    QTest::newRow("only 1/2 fits") << QSize(40000, 100) << qint64(1) << advice.arg("1/2");
+    QTest::newRow("nothing fits") << QSize(70000, 100) << qint64(1) << QString();
+    QTest::newRow("1/2 too large") << QSize(70000, 100) << qint64(0) << QString();
+}
+
+void TestSaving::pictureTooLargeNamesASizeThatFits() {
+    QFETCH(QSize, window);
+    QFETCH(qint64, ipf);
+    QFETCH(QString, advice);
+    FakeDesktop desktop;
+    FakeView view;
+    view.size = window;
+    PlotState s = plotOf1s(view.size);
+    s.ipf = ipf;
+    saveplot(s, desktop, view);
+    QCOMPARE(desktop.problems.size(), 1);
+    const QString& problem = desktop.problems[0];
+    QVERIFY2(problem.startsWith(QStringLiteral("A picture of ")), qPrintable(problem));
+    if (advice.isEmpty()) {
+        QVERIFY2(!problem.contains(QStringLiteral("Choose")), qPrintable(problem));
+    } else {
+        QVERIFY2(problem.endsWith(QStringLiteral("pixels.") + advice), qPrintable(problem));
+    }
+    QCOMPARE(desktop.lastFileType, QString()); // no dialog for a picture there is not
+}
+
+void TestSaving::dialogStartsInTheFolderUsedLast() {
+    QTemporaryDir pictures;
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("plots")));
+    FakeDesktop desktop;
+    FakeView view;
+    PlotState s = plotOf1s(view.size);
+    s.ipf = 0;
+
+    // Without a pictures folder: the home folder, not the working folder.
+    desktop.pictures = pictures.filePath(QStringLiteral("missing"));
+    saveplot(s, desktop, view);
+    QCOMPARE(desktop.lastFolder, QDir::homePath());
+    desktop.pictures = pictures.path();
+    saveplot(s, desktop, view);
+    QCOMPARE(desktop.lastFolder, pictures.path());
+
+    // The folder of the file chosen last, by saving or exporting, for the rest of the run.
+    desktop.saveFile = elsewhere.filePath(QStringLiteral("plots/first.png"));
+    saveplot(s, desktop, view);
+    QVERIFY(QFile::exists(*desktop.saveFile));
+    desktop.saveFile.reset();
+    saveplot(s, desktop, view);
+    QCOMPARE(desktop.lastFolder, elsewhere.filePath(QStringLiteral("plots")));
+    QCOMPARE(desktop.lastSuggestedName, QStringLiteral("radial.png"));
+    exportSvg(s, desktop, view);
+    QCOMPARE(desktop.lastFolder, elsewhere.filePath(QStringLiteral("plots")));
+
+    // A folder that has gone since: the pictures folder again.
+    QVERIFY(QDir(elsewhere.filePath(QStringLiteral("plots"))).removeRecursively());
+    saveplot(s, desktop, view);
+    QCOMPARE(desktop.lastFolder, pictures.path());
+    QCOMPARE(desktop.problems, QStringList());
+}
+
+void TestSaving::suggestedNameFollowsThePlot() {
+    FakeDesktop desktop;
+    FakeView view;
+    PlotState s = plotOf1s(view.size);
+    s.ipf = 0;
+    const std::pair<std::string_view, QString> plots[] = {{radialTitle, "radial"},
+                                                          {angularTitle, "angular"}};
+    for (const auto& [title, base] : plots) {
+        view.title = std::string(title);
+        saveplot(s, desktop, view);
+        QCOMPARE(desktop.lastSuggestedName, base + ".png");
+        exportSvg(s, desktop, view);
+        QCOMPARE(desktop.lastSuggestedName, base + ".svg");
+        exportPdf(s, desktop, view);
+        QCOMPARE(desktop.lastSuggestedName, base + ".pdf");
+    }
+}
+
+void TestSaving::busyOnlyWhileDrawingAndWriting_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("busyPeriods");
+    QTest::addColumn<int>("problems");
+    QTest::newRow("written") << "plot.png" << QSize(800, 600) << 2 << 0;
+    QTest::newRow("cancelled") << QString() << QSize(800, 600) << 1 << 0;
+    QTest::newRow("not writable") << "missing/plot.png" << QSize(800, 600) << 2 << 1;
+    QTest::newRow("picture too large") << "plot.png" << QSize(40000, 100) << 1 << 1;
+}
+
+void TestSaving::busyOnlyWhileDrawingAndWriting() {
+    QFETCH(QString, file);
+    QFETCH(QSize, window);
+    QFETCH(int, busyPeriods);
+    QFETCH(int, problems);
+    QTemporaryDir dir;
+    FakeDesktop desktop;
+    if (!file.isEmpty()) {
+        desktop.saveFile = dir.filePath(file);
+    }
+    FakeView view;
+    view.size = window;
+    PlotState s = plotOf1s(view.size);
+    s.ipf = 1;
+    saveplot(s, desktop, view);
+    QCOMPARE(desktop.problems.size(), problems);
+    QCOMPARE(desktop.busyPeriods, busyPeriods);
+    QCOMPARE(desktop.busy, 0);
+    QCOMPARE(desktop.dialogsWhileBusy, 0);
+    QCOMPARE(desktop.problemsWhileBusy, 0);
 }
 
 QTEST_MAIN(TestSaving)

@@ -176,7 +176,7 @@ QString colourOf(Color c) {
     return QColor(c.red, c.green, c.blue).name();
 }
 
-using Export = void (*)(PlotState&, Desktop&, PlotView&);
+using Export = void (*)(const PlotState&, Desktop&, PlotView&);
 
 // What an export did when the user chose path in the dialog.
 struct Exported {
@@ -246,7 +246,7 @@ void TestVectorExport::dialogOffersTheFormat() {
     exporter(s, desktop, view);
     QCOMPARE(desktop.problems, QStringList());
     QCOMPARE(desktop.lastFileType, fileType);
-    QCOMPARE(desktop.lastSuggestedName, "." + suffix);
+    QCOMPARE(desktop.lastSuggestedName, "radial." + suffix);
     QCOMPARE(desktop.lastDefaultSuffix, suffix);
     QVERIFY(QFileInfo(*desktop.saveFile).size() > 0);
     checkScreenRestored(s, view);
@@ -452,18 +452,21 @@ void TestVectorExport::failuresAreReportedAndLeaveNothing() {
 }
 
 void TestVectorExport::cancelWritesNothing() {
-    // Nothing appears where the suggested name would put a file.
+    // Nothing appears where the dialog opened, nor in the working folder.
     QTemporaryDir dir;
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     FakeDesktop desktop;
+    desktop.pictures = dir.path();
     FakeView view;
     PlotState s = plotOf1s(view.size);
     exportSvg(s, desktop, view);
+    QCOMPARE(desktop.lastFolder, dir.path());
     exportPdf(s, desktop, view);
     QDir::setCurrent(before);
     QVERIFY(desktop.problems.isEmpty());
-    QCOMPARE(desktop.lastSuggestedName, QStringLiteral(".pdf"));
+    QCOMPARE(desktop.lastFolder, dir.path());
+    QCOMPARE(desktop.lastSuggestedName, QStringLiteral("radial.pdf"));
     QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     checkScreenRestored(s, view);
 }

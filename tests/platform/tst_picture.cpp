@@ -1,5 +1,7 @@
 #include "platform/Picture.h"
+#include "platform/PngWriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -66,6 +68,8 @@ private slots:
     void pngReadsBackPixelForPixel_data();
     void pngReadsBackPixelForPixel();
     void savingToAnUnwritablePlaceFailsAndSaysWhy();
+    void pngInBandsReadsBackPixelForPixel_data();
+    void pngInBandsReadsBackPixelForPixel();
 };
 
 void TestPicture::sizesOutsideTheRangeFailCleanly_data() {
@@ -357,6 +361,41 @@ void TestPicture::savingToAnUnwritablePlaceFailsAndSaysWhy() {
     QVERIFY(!picture->save(dir.filePath("taken.png"), error));
     QVERIFY(error.contains("taken.png"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestPicture::pngInBandsReadsBackPixelForPixel_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("bands");
+    for (const QSize size : {QSize(1, 1), QSize(5, 3), QSize(37, 23), QSize(301, 151)}) {
+        for (const int bands : {1, 2, 3, 7}) {
+            QTest::addRow("%dx%d in %d", size.width(), size.height(), bands) << size << bands;
+        }
+    }
+}
+
+void TestPicture::pngInBandsReadsBackPixelForPixel() {
+    QFETCH(QSize, size);
+    QFETCH(int, bands);
+    QImage image(size, QImage::Format_RGB32);
+    // Every pixel different from its neighbours in every channel, so that each row's
+    // difference from the row above is data of its own.
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 91) % 256,
+                                      (x * y + 3 * x + 7 * y) % 256));
+        }
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QString error;
+    QVERIFY2(writePng(image, buffer, error, bands), qPrintable(error));
+    QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32), image);
+    // Each band but the last ends on an empty block of its own (00 00 FF FF), so that the
+    // next can follow: as many as there are bands, or rows, less one.
+    const int used = std::min(bands, size.height());
+    QVERIFY2(png.count(QByteArray("\x00\x00\xff\xff", 4)) >= used - 1,
+             qPrintable(QString::number(png.count(QByteArray("\x00\x00\xff\xff", 4)))));
 }
 
 QTEST_MAIN(TestPicture)

@@ -1,4 +1,5 @@
 #include "platform/Picture.h"
+#include "platform/Process.h"
 #include "platform/WholeFile.h"
 
 #include <QDir>
@@ -9,32 +10,30 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace nodalux;
 
 namespace {
 
-// Files in this process can grow to at most `bytes` while it lives, as on a full disk;
-// writing past it fails with "File too large" instead of stopping the process.
+// Files in this process can grow to at most `bytes` while it lives, as on a full disk.
+// Writing past it fails with "File too large" once the program's start-up has turned the
+// signal that would end the process off.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = m_before;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_before); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit m_before{};
-    void (*m_handler)(int) = nullptr;
 };
 
 QByteArray contents(const QString& path) {
@@ -58,10 +57,44 @@ class TestWholeFile : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void startUpTurnsAFileSizeLimitIntoAnError();
     void writesTheWholeFile();
     void aFileThatCannotGrowIsReportedAndLeavesTheOldOne_data();
     void aFileThatCannotGrowIsReportedAndLeavesTheOldOne();
 };
+
+void TestWholeFile::initTestCase() {
+    // As the program does when it starts.
+    ignoreFileSizeSignal();
+}
+
+void TestWholeFile::startUpTurnsAFileSizeLimitIntoAnError() {
+    // A process of its own, where the signal starts with its default action (ending the
+    // process) and the program's start-up alone turns it off.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plot");
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        ignoreFileSizeSignal();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QString error;
+        const bool written = writeWholeFile(path, QByteArray(40000, 'x'), error);
+        _exit(written ? 1 : error.contains(QStringLiteral("File too large")) ? 0 : 2);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(!WIFSIGNALED(status), qPrintable(QStringLiteral("ended by signal %1")
+                                                  .arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)));
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0); // 1: written past the limit; 2: another reason given
+    QVERIFY(!QFile::exists(path));
+}
 
 void TestWholeFile::writesTheWholeFile() {
     QTemporaryDir dir;
