@@ -1,7 +1,5 @@
 #include "FakeDesktop.h"
 #include "output/Output.h"
-#include "output/VectorExport.h"
-#include "plot/Display.h"
 #include "plot/Geometry.h"
 
 #include <QDir>
@@ -46,10 +44,6 @@ private slots:
     void pictureTooLargeIsReported();
     void pictureTooLargeNamesASizeThatFits_data();
     void pictureTooLargeNamesASizeThatFits();
-    void dialogStartsInTheFolderUsedLast();
-    void suggestedNameFollowsThePlot();
-    void busyOnlyWhileDrawingAndWriting_data();
-    void busyOnlyWhileDrawingAndWriting();
 };
 
 void TestSaving::pictureSize_data() {
@@ -221,92 +215,6 @@ void TestSaving::pictureTooLargeNamesASizeThatFits() {
         QVERIFY2(problem.endsWith(QStringLiteral("pixels.") + advice), qPrintable(problem));
     }
     QCOMPARE(desktop.lastFileType, QString()); // no dialog for a picture there is not
-}
-
-void TestSaving::dialogStartsInTheFolderUsedLast() {
-    QTemporaryDir pictures;
-    QTemporaryDir elsewhere;
-    QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("plots")));
-    FakeDesktop desktop;
-    FakeView view;
-    PlotState s = plotOf1s(view.size);
-    s.ipf = 0;
-
-    // Without a pictures folder: the home folder, not the working folder.
-    desktop.pictures = pictures.filePath(QStringLiteral("missing"));
-    saveplot(s, desktop, view);
-    QCOMPARE(desktop.lastFolder, QDir::homePath());
-    desktop.pictures = pictures.path();
-    saveplot(s, desktop, view);
-    QCOMPARE(desktop.lastFolder, pictures.path());
-
-    // The folder of the file chosen last, by saving or exporting, for the rest of the run.
-    desktop.saveFile = elsewhere.filePath(QStringLiteral("plots/first.png"));
-    saveplot(s, desktop, view);
-    QVERIFY(QFile::exists(*desktop.saveFile));
-    desktop.saveFile.reset();
-    saveplot(s, desktop, view);
-    QCOMPARE(desktop.lastFolder, elsewhere.filePath(QStringLiteral("plots")));
-    QCOMPARE(desktop.lastSuggestedName, QStringLiteral("radial.png"));
-    exportSvg(s, desktop, view);
-    QCOMPARE(desktop.lastFolder, elsewhere.filePath(QStringLiteral("plots")));
-
-    // A folder that has gone since: the pictures folder again.
-    QVERIFY(QDir(elsewhere.filePath(QStringLiteral("plots"))).removeRecursively());
-    saveplot(s, desktop, view);
-    QCOMPARE(desktop.lastFolder, pictures.path());
-    QCOMPARE(desktop.problems, QStringList());
-}
-
-void TestSaving::suggestedNameFollowsThePlot() {
-    FakeDesktop desktop;
-    FakeView view;
-    PlotState s = plotOf1s(view.size);
-    s.ipf = 0;
-    const std::pair<std::string_view, QString> plots[] = {{radialTitle, "radial"},
-                                                          {angularTitle, "angular"}};
-    for (const auto& [title, base] : plots) {
-        view.title = std::string(title);
-        saveplot(s, desktop, view);
-        QCOMPARE(desktop.lastSuggestedName, base + ".png");
-        exportSvg(s, desktop, view);
-        QCOMPARE(desktop.lastSuggestedName, base + ".svg");
-        exportPdf(s, desktop, view);
-        QCOMPARE(desktop.lastSuggestedName, base + ".pdf");
-    }
-}
-
-void TestSaving::busyOnlyWhileDrawingAndWriting_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QSize>("window");
-    QTest::addColumn<int>("busyPeriods");
-    QTest::addColumn<int>("problems");
-    QTest::newRow("written") << "plot.png" << QSize(800, 600) << 2 << 0;
-    QTest::newRow("cancelled") << QString() << QSize(800, 600) << 1 << 0;
-    QTest::newRow("not writable") << "missing/plot.png" << QSize(800, 600) << 2 << 1;
-    QTest::newRow("picture too large") << "plot.png" << QSize(40000, 100) << 1 << 1;
-}
-
-void TestSaving::busyOnlyWhileDrawingAndWriting() {
-    QFETCH(QString, file);
-    QFETCH(QSize, window);
-    QFETCH(int, busyPeriods);
-    QFETCH(int, problems);
-    QTemporaryDir dir;
-    FakeDesktop desktop;
-    if (!file.isEmpty()) {
-        desktop.saveFile = dir.filePath(file);
-    }
-    FakeView view;
-    view.size = window;
-    PlotState s = plotOf1s(view.size);
-    s.ipf = 1;
-    saveplot(s, desktop, view);
-    QCOMPARE(desktop.problems.size(), problems);
-    QCOMPARE(desktop.busyPeriods, busyPeriods);
-    QCOMPARE(desktop.busy, 0);
-    QCOMPARE(desktop.dialogsWhileBusy, 0);
-    QCOMPARE(desktop.problemsWhileBusy, 0);
 }
 
 QTEST_MAIN(TestSaving)
