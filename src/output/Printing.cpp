@@ -62,14 +62,16 @@ bool printToFile(const PlotState& s, const QPrinter& printer, const std::string&
 
 bool printOnPrinter(const PlotState& s, QPrinter& printer, const std::string& title,
                     const QDateTime& moment, QString& error) {
+    const QString name = printer.printerName().isEmpty() ? QStringLiteral("The printer")
+                                                         : printer.printerName();
     QPainter painter;
     if (!painter.begin(&printer)) {
-        error = QStringLiteral("%1 could not be opened.").arg(printer.printerName());
+        error = QStringLiteral("%1 could not be opened.").arg(name);
         return false;
     }
     drawPage(s, painter, title, moment);
     if (!painter.end()) {
-        error = QStringLiteral("%1 did not take the page.").arg(printer.printerName());
+        error = QStringLiteral("%1 did not take the page.").arg(name);
         return false;
     }
     return true;

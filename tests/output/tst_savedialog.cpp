@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,8 +138,11 @@ void TestSaveDialog::desktopDialogOpensInTheFolderWithTheName() {
             }
         });
     };
+    // The first one of the run opens in the pictures folder, or at home where there is none.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     answer(dir.filePath("first.png"));
     const auto chosen = desktop.chooseSaveFile("image/png", "radial.png", QString());
+    QCOMPARE(folder, QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
     QCOMPARE(name, QStringLiteral("radial.png"));
     QCOMPARE(chosen, std::optional<QString>(dir.filePath("first.png")));
     answer(QString());
