@@ -17,8 +17,8 @@ QString timeStamp(const QDateTime& moment) {
 }
 
 QString suggestedFileName(const PlotView& view, const QString& suffix) {
-    const QString base = view.plotTitle() == angularTitle ? QStringLiteral("angular")
-                                                          : QStringLiteral("radial");
+    const QString base =
+        view.plotTitle() == angularTitle ? QStringLiteral("angular") : QStringLiteral("radial");
     return base + QLatin1Char('.') + suffix;
 }
 

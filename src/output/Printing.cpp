@@ -62,8 +62,8 @@ bool printToFile(const PlotState& s, const QPrinter& printer, const std::string&
 
 bool printOnPrinter(const PlotState& s, QPrinter& printer, const std::string& title,
                     const QDateTime& moment, QString& error) {
-    const QString name = printer.printerName().isEmpty() ? QStringLiteral("The printer")
-                                                         : printer.printerName();
+    const QString name =
+        printer.printerName().isEmpty() ? QStringLiteral("The printer") : printer.printerName();
     QPainter painter;
     if (!painter.begin(&printer)) {
         error = QStringLiteral("%1 could not be opened.").arg(name);

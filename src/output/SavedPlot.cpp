@@ -1,7 +1,7 @@
 #include "output/SavedPlot.h"
 
-#include "output/Output.h"
 #include "core/Conversions.h"
+#include "output/Output.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
 

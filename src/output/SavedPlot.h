@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Graphics.h"
 #include "core/PlotState.h"
 #include "output/PlotView.h"
-#include "core/Graphics.h"
 #include "platform/Picture.h"
 
 #include <QDateTime>

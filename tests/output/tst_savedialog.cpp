@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <string_view>
 #include <utility>

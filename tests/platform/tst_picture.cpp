@@ -381,8 +381,9 @@ void TestPicture::pngInBandsReadsBackPixelForPixel() {
     // difference from the row above is data of its own.
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
-            image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 91) % 256,
-                                      (x * y + 3 * x + 7 * y) % 256));
+            image.setPixel(x, y,
+                           qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 91) % 256,
+                                (x * y + 3 * x + 7 * y) % 256));
         }
     }
     QByteArray png;

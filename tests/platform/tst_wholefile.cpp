@@ -89,8 +89,10 @@ void TestWholeFile::startUpTurnsAFileSizeLimitIntoAnError() {
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY2(!WIFSIGNALED(status), qPrintable(QStringLiteral("ended by signal %1")
-                                                  .arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)));
+    QVERIFY2(
+        !WIFSIGNALED(status),
+        qPrintable(
+            QStringLiteral("ended by signal %1").arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)));
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0); // 1: written past the limit; 2: another reason given
     QVERIFY(!QFile::exists(path));
