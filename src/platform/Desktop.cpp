@@ -83,8 +83,8 @@ QString QtDesktop::desktopFolder() {
     return QDir::homePath();
 }
 
-void QtDesktop::openFile(const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+bool QtDesktop::openFile(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 bool QtDesktop::darkMode() {

@@ -33,8 +33,8 @@ public:
     virtual void showProblem(const QString& title, const QString& text) = 0;
     // The user's desktop folder, where downloads go.
     virtual QString desktopFolder() = 0;
-    // Opens a file in the desktop's default application for it.
-    virtual void openFile(const QString& path) = 0;
+    // Opens a file in the desktop's default application for it; false when none opens it.
+    virtual bool openFile(const QString& path) = 0;
     // True while the desktop uses a dark appearance.
     virtual bool darkMode() = 0;
     // Puts data on the clipboard, in place of what was there.
@@ -80,7 +80,7 @@ public:
     QDateTime now() override { return QDateTime::currentDateTime(); }
     void showProblem(const QString& title, const QString& text) override;
     QString desktopFolder() override;
-    void openFile(const QString& path) override;
+    bool openFile(const QString& path) override;
     bool darkMode() override;
     void copyToClipboard(std::unique_ptr<QMimeData> data) override;
     void setBusy(bool busy) override;

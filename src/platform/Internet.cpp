@@ -3,6 +3,7 @@
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace nodalux {
 
@@ -20,7 +21,8 @@ bool Internet::isConnected() {
            information->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
-QNetworkReply* Internet::get(const QUrl& url, std::chrono::milliseconds idle) {
+QNetworkReply* Internet::get(const QUrl& url, std::chrono::milliseconds idle,
+                             std::chrono::milliseconds total) {
     QNetworkRequest request(url);
     request.setTransferTimeout(static_cast<int>(idle.count()));
     if (!m_extraAuthorities.isEmpty()) {
@@ -28,7 +30,16 @@ QNetworkReply* Internet::get(const QUrl& url, std::chrono::milliseconds idle) {
         tls.addCaCertificates(m_extraAuthorities);
         request.setSslConfiguration(tls);
     }
-    return m_manager.get(request);
+    QNetworkReply* reply = m_manager.get(request);
+    if (total.count() > 0) {
+        // Given up like an idle reply: the reply ends with OperationCanceledError.
+        auto* deadline = new QTimer(reply);
+        deadline->setSingleShot(true);
+        QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+        QObject::connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
+        deadline->start(total);
+    }
+    return reply;
 }
 
 } // namespace nodalux

@@ -23,12 +23,16 @@ public:
     // False only when the system says there is no network; true where it cannot tell.
     virtual bool isConnected();
 
-    // Starts a GET of url that gives up after `idle` without a byte arriving.
-    QNetworkReply* get(const QUrl& url, std::chrono::milliseconds idle);
+    // Starts a GET of url. It gives up (aborts) after `idle` without a byte arriving, and
+    // after `total` whatever arrives: a server sending a byte now and then never trips an
+    // idle limit alone. A zero limit is none.
+    QNetworkReply* get(const QUrl& url, std::chrono::milliseconds idle,
+                       std::chrono::milliseconds total = std::chrono::milliseconds(0));
 
-    // How long the version check and the download may wait for the next byte.
-    std::chrono::milliseconds versionTimeout{30000};
-    std::chrono::milliseconds downloadTimeout{60000};
+    // The whole version check, from the request to its last byte.
+    std::chrono::milliseconds checkDeadline{30000};
+    // How long the download may go without a byte arriving.
+    std::chrono::milliseconds downloadStall{60000};
 
 protected:
     // Certificates trusted besides the system's: none in the program.

@@ -19,7 +19,7 @@
 #include <QWindow>
 
 #ifndef NODALUX_WEBSOURCE
-#define NODALUX_WEBSOURCE "https://nodalux.example.org/download/"
+#define NODALUX_WEBSOURCE ""
 #endif
 
 namespace nodalux {
@@ -204,20 +204,15 @@ void App::setLandmarks(bool shown) {
 }
 
 void App::showDownload() {
-    if (m_download) {
-        if (!m_download->checking()) {
-            m_download->raise();
-            m_download->activateWindow();
-        }
-        return;
+    // A window already open, checking or not, only comes forward; one being closed is
+    // deleted a moment later, so a fresh one checks again.
+    if (!m_download || m_download->isHidden()) {
+        m_download = new WindowDownload(m_state, *m_desktop, *m_internet, m_window1.get());
+        m_download->check(); // in the background: the window tells that it is checking
     }
-    m_download = new WindowDownload(m_state, *m_desktop, *m_internet, m_window1.get());
-    m_download->check(); // the window shows with the answer
-    if (m_download) {
-        m_download->show();
-        m_download->raise();
-        m_download->activateWindow();
-    }
+    m_download->show();
+    m_download->raise();
+    m_download->activateWindow();
 }
 
 void App::quit() {

@@ -34,16 +34,18 @@ UpdateResult noConnection(const PlotState& s) {
             false};
 }
 
-UpdateResult checkFailed(const PlotState& s, const QString& reason) {
-    return {QStringLiteral("The update check failed: %1.").arg(reason) +
-                QString::fromStdString(s.CR) + "Please use a browser to access link.",
-            false};
-}
-
 UpdateResult linkProblem(const PlotState& s) {
     return {QStringLiteral("There is a problem with the update link.") +
                 QString::fromStdString(s.CR) + "Please use a browser to access link.",
             false};
+}
+
+UpdateResult packageManaged() {
+    return {QStringLiteral("This copy is updated by your system's package manager."), false};
+}
+
+QString checkingMessage() {
+    return QStringLiteral("Checking the download site for a newer version...");
 }
 
 } // namespace nodalux

@@ -20,11 +20,14 @@ UpdateResult compareVersion(const QString& published, const PlotState& s, bool d
 // The computer has no network connection.
 UpdateResult noConnection(const PlotState& s);
 
-// The version request failed after the network test passed; reason says how.
-UpdateResult checkFailed(const PlotState& s, const QString& reason);
-
 // The version reply was not a version file.
 UpdateResult linkProblem(const PlotState& s);
+
+// A copy built without a download site: it is updated by the system, not by itself.
+UpdateResult packageManaged();
+
+// What the window says while it waits for the download site.
+QString checkingMessage();
 
 // The archive's name on the desktop: name.zip, or "name (2).zip", "name (3).zip", ... for
 // the first that does not exist yet (taken tells).

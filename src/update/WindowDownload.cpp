@@ -3,18 +3,20 @@
 #include "platform/Desktop.h"
 #include "platform/EnterKey.h"
 #include "platform/Internet.h"
-#include "update/UpdateCheck.h"
+#include "update/ArchiveDownload.h"
+#include "update/UpdateTrouble.h"
+#include "update/VersionRequest.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QEventLoop>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryFile>
+
+#include <climits>
 
 namespace nodalux {
 namespace {
@@ -33,22 +35,20 @@ QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, const
     return label;
 }
 
-// Why a request failed, in plain words: a request given up for silence was not cancelled by
-// anyone, it timed out.
-QString failureReason(const QNetworkReply* reply, std::chrono::milliseconds timeout) {
-    if (reply->error() == QNetworkReply::OperationCanceledError) {
-        return QStringLiteral("no answer came within %1 seconds")
-            .arg(static_cast<double>(timeout.count()) / 1000.0);
-    }
-    return reply->errorString();
-}
-
-// The HTTP status of a reply, or 0 when none arrived.
-int httpStatus(const QNetworkReply* reply) {
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+int clamped(qint64 value) {
+    return static_cast<int>(std::min<qint64>(value, INT_MAX));
 }
 
 } // namespace
+
+// Busy, not waiting: the other windows go on taking clicks and keys meanwhile.
+WindowDownload::BusyCursor::BusyCursor() {
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+WindowDownload::BusyCursor::~BusyCursor() {
+    QApplication::restoreOverrideCursor();
+}
 
 WindowDownload::WindowDownload(PlotState& s, Desktop& desktop, Internet& internet,
                                QWidget* plotWindow)
@@ -93,7 +93,7 @@ WindowDownload::WindowDownload(PlotState& s, Desktop& desktop, Internet& interne
                    {14, 173, 342, 22});
     m_link->setFrame(false);
 
-    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_close, &QPushButton::clicked, this, &WindowDownload::closeOrCancel);
     connect(m_download, &QPushButton::clicked, this, &WindowDownload::download);
 
     if (plotWindow) {
@@ -102,71 +102,50 @@ WindowDownload::WindowDownload(PlotState& s, Desktop& desktop, Internet& interne
     }
 }
 
-bool WindowDownload::downloading() const {
-    return m_reply != nullptr;
-}
-
 WindowDownload::~WindowDownload() {
+    stopCheck();
     stopDownload();
 }
 
 void WindowDownload::check() {
-    if (!m_internet.isConnected()) {
-        const UpdateResult result = noConnection(m_state);
-        showResult(result.message, result.newer);
+    if (checking()) {
         return;
     }
-    m_checking = true;
-    const QUrl url(QString::fromStdString(m_state.websource) +
-                   QStringLiteral("nodalux_version.txt"));
-    QNetworkReply* reply = m_internet.get(url, m_internet.versionTimeout);
-    reply->setReadBufferSize(maxVersionBytes + 1);
-    bool tooLong = false;
-    QEventLoop wait;
-    connect(reply, &QNetworkReply::downloadProgress, &wait, [&](qint64 received, qint64 total) {
-        if (received > maxVersionBytes || total > maxVersionBytes) {
-            tooLong = true;
-            reply->abort();
-        }
+    if (m_state.websource.empty()) {
+        m_link->setVisible(false); // no link to copy
+        showResult(packageManaged());
+        return;
+    }
+    if (!m_internet.isConnected()) {
+        showResult(noConnection(m_state));
+        return;
+    }
+    m_message->setText(checkingMessage());
+    m_busy.emplace();
+    m_check = new VersionRequest(m_state, m_desktop, m_internet, this);
+    connect(m_check, &VersionRequest::answered, this, [this](const UpdateResult& result) {
+        stopCheck();
+        showResult(result);
     });
-    connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    if (!reply->isFinished()) {
-        // Repaints go on; clicks and keys wait until the answer is in.
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    m_checking = false;
-    if (!reply->isFinished()) {
-        reply->abort(); // the program is ending
-    }
-
-    UpdateResult result;
-    const int status = httpStatus(reply);
-    const bool answered = status != 0;
-    if (tooLong) {
-        result = linkProblem(m_state);
-    } else if (answered && (status < 200 || status > 299)) {
-        // An error page is a problem of the link; a plain error is told as it is.
-        result = reply->read(maxVersionBytes + 1).contains('<')
-                     ? linkProblem(m_state)
-                     : checkFailed(m_state, QStringLiteral("the server answered %1").arg(status));
-    } else if (!answered || reply->error() != QNetworkReply::NoError) {
-        // No answer, or one cut off or stalled: not a version text.
-        result = checkFailed(m_state, failureReason(reply, m_internet.versionTimeout));
-    } else {
-        result = compareVersion(QString::fromUtf8(reply->read(maxVersionBytes + 1)), m_state,
-                                m_desktop.darkMode());
-    }
-    reply->deleteLater();
-    showResult(result.message, result.newer);
 }
 
-void WindowDownload::showResult(const QString& message, bool newer) {
-    m_message->setText(message);
-    if (newer) {
+void WindowDownload::stopCheck() {
+    if (m_check) {
+        m_check->disconnect(this);
+        m_check->deleteLater(); // it may be telling its answer just now
+        m_check = nullptr;
+    }
+    m_busy.reset();
+}
+
+void WindowDownload::showResult(const UpdateResult& result) {
+    m_message->setText(result.message);
+    if (result.newer) {
         m_close->setText(QStringLiteral("Later"));
         m_download->setVisible(true);
         m_download->setFocus();
     }
+    emit checked();
 }
 
 void WindowDownload::keyPressEvent(QKeyEvent* event) {
@@ -175,117 +154,75 @@ void WindowDownload::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void WindowDownload::closeOrCancel() {
+    if (!m_job) {
+        close();
+        return;
+    }
+    downloadEnded(downloadCancelled(m_state));
+}
+
 void WindowDownload::download() {
-    if (m_reply) {
+    if (m_job) {
         return; // one download at a time
     }
-    const QString folder = m_desktop.desktopFolder();
-    const QString name = QString::fromStdString(m_state.appname);
-    m_partial = std::make_unique<QTemporaryFile>(QDir(folder).filePath(name + ".XXXXXX.part"));
-    if (!m_partial->open()) {
-        downloadFailed(
-            QStringLiteral("%1 cannot be written: %2").arg(folder, m_partial->errorString()));
-        return;
-    }
+    m_job = new ArchiveDownload(m_state, m_desktop, m_internet, this);
+    connect(m_job, &ArchiveDownload::progressed, this, &WindowDownload::downloadProgressed);
+    connect(m_job, &ArchiveDownload::arrived, this, &WindowDownload::downloadArrived);
+    connect(m_job, &ArchiveDownload::failed, this, &WindowDownload::downloadEnded);
     m_downloadNote->setVisible(true);
     m_progress->setVisible(true);
+    m_progress->setRange(0, 100);
     m_progress->setValue(0);
     m_download->setEnabled(false);
+    m_close->setText(QStringLiteral("Cancel"));
     m_close->raise();
     m_download->raise();
-
-    const QUrl url(QString::fromStdString(m_state.websource) + name + QStringLiteral(".zip"));
-    m_reply = m_internet.get(url, m_internet.downloadTimeout);
-    connect(m_reply, &QNetworkReply::readyRead, this, [this] {
-        const QByteArray received = m_reply->readAll();
-        if (m_partial->write(received) != received.size()) {
-            downloadFailed(
-                QStringLiteral("the file cannot be written: %1").arg(m_partial->errorString()));
-        }
-    });
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if (total > 0) {
-            m_progress->setMaximum(static_cast<int>(std::min<qint64>(total, INT_MAX)));
-            m_progress->setValue(static_cast<int>(std::min<qint64>(received, INT_MAX)));
-        } else {
-            m_progress->setRange(0, 0); // no length announced: show that it is busy
-        }
-    });
-    connect(m_reply, &QNetworkReply::finished, this, &WindowDownload::downloadFinished);
+    m_job->start();
 }
 
-void WindowDownload::downloadFinished() {
-    if (!m_reply) {
-        return;
+void WindowDownload::downloadProgressed(qint64 received, qint64 total) {
+    if (total > 0 && received <= total) {
+        m_progress->setMaximum(clamped(total));
+        m_progress->setValue(clamped(received));
+    } else {
+        m_progress->setRange(0, 0); // no length known: show that it is busy
     }
-    const int status = httpStatus(m_reply);
-    const qint64 announced =
-        m_reply->header(QNetworkRequest::ContentLengthHeader).isValid()
-            ? m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()
-            : -1;
-    if (m_reply->error() != QNetworkReply::NoError) {
-        downloadFailed(failureReason(m_reply, m_internet.downloadTimeout));
-        return;
-    }
-    if (status < 200 || status > 299) {
-        downloadFailed(QStringLiteral("the server answered %1").arg(status));
-        return;
-    }
-    m_partial->write(m_reply->readAll());
-    if (!m_partial->flush() || (announced >= 0 && m_partial->size() != announced)) {
-        downloadFailed(QStringLiteral("the archive arrived incomplete"));
-        return;
-    }
-    // Into place under a free name, never over a file already there.
-    const QDir folder(m_desktop.desktopFolder());
-    m_partial->close();
-    QString target;
-    bool moved = false;
-    for (int attempt = 0; attempt < 3 && !moved; ++attempt) {
-        target = folder.filePath(
-            freeArchiveName(QString::fromStdString(m_state.appname),
-                            [&](const QString& name) { return folder.exists(name); }));
-        moved = m_partial->rename(target); // refuses to replace an existing file
-    }
-    if (moved) {
-        // An ordinary file for its owner and readable by others, not a private temporary one.
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    }
-    if (!moved) {
-        downloadFailed(QStringLiteral("%1 cannot be written").arg(target));
-        return;
-    }
-    m_partial->setAutoRemove(false);
-    m_partial.reset();
-    m_reply->deleteLater();
-    m_reply = nullptr;
-    m_desktop.openFile(target);
-    close();
 }
 
-void WindowDownload::downloadFailed(const QString& reason) {
+void WindowDownload::downloadArrived(const QString& path) {
+    stopDownload();
+    if (m_desktop.openFile(path)) {
+        close();
+        return;
+    }
+    m_downloadNote->setVisible(false);
+    m_progress->setVisible(false);
+    m_download->setVisible(false); // the archive is there: nothing more to download
+    m_close->setText(QStringLiteral("Close"));
+    m_message->setText(downloadUnopened(m_state, QFileInfo(path).fileName()));
+}
+
+void WindowDownload::downloadEnded(const QString& message) {
     stopDownload();
     m_downloadNote->setVisible(false);
     m_progress->setVisible(false);
     m_download->setEnabled(true);
-    m_message->setText(QStringLiteral("The download failed: %1.").arg(reason) +
-                       QString::fromStdString(m_state.CR) +
-                       QStringLiteral("Nothing was saved. Please use a browser to access link."));
+    m_close->setText(QStringLiteral("Later"));
+    m_message->setText(message);
 }
 
 void WindowDownload::stopDownload() {
-    if (m_reply) {
-        QNetworkReply* reply = m_reply;
-        m_reply = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
+    if (m_job) {
+        m_job->disconnect(this);
+        m_job->cancel(); // the partial file goes now, not when the event loop gets to it
+        m_job->deleteLater();
+        m_job = nullptr;
     }
-    m_partial.reset(); // removes the partial file
 }
 
 void WindowDownload::closeEvent(QCloseEvent* event) {
+    stopCheck();
     stopDownload();
     QWidget::closeEvent(event);
 }

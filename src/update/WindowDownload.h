@@ -1,27 +1,29 @@
 #pragma once
 
 #include "core/PlotState.h"
+#include "update/UpdateCheck.h"
 
-#include <QNetworkReply>
-#include <QPointer>
+#include <QCursor>
 #include <QWidget>
 
-#include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTemporaryFile;
 
 namespace nodalux {
 
+class ArchiveDownload;
 class Desktop;
 class Internet;
+class VersionRequest;
 
 // Tells whether a newer version is published on the download site and downloads its
-// archive to the desktop. The check runs before the window shows; the download runs in the
-// background, and the archive appears on the desktop only complete, under a free name.
+// archive to the desktop. The window shows at once and says that it is checking; the check
+// and the download run in the background, and the archive appears on the desktop only
+// complete, under a free name.
 class WindowDownload : public QWidget {
     Q_OBJECT
 
@@ -29,24 +31,38 @@ public:
     WindowDownload(PlotState& s, Desktop& desktop, Internet& internet, QWidget* plotWindow);
     ~WindowDownload() override;
 
-    // Asks the download site for its version and shows the result in the window. Other
-    // windows keep repainting while it waits; it returns when the answer is in.
+    // Asks the download site for its version and returns at once; the result shows in the
+    // window when it is in (checked), and the program shows a busy cursor until then. A
+    // copy built without a download site, or a computer offline, asks nothing.
     void check();
-    bool checking() const { return m_checking; }
-    bool downloading() const;
+    bool checking() const { return m_check != nullptr; }
+    bool downloading() const { return m_job != nullptr; }
 
-    // The most a version file may hold; a longer reply is not one.
-    static constexpr qint64 maxVersionBytes = 4096;
+signals:
+    // The result of the check is shown.
+    void checked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showResult(const QString& message, bool newer);
+    // The application's busy cursor, from its making to its end.
+    class BusyCursor {
+    public:
+        BusyCursor();
+        ~BusyCursor();
+        BusyCursor(const BusyCursor&) = delete;
+        BusyCursor& operator=(const BusyCursor&) = delete;
+    };
+
+    void showResult(const UpdateResult& result);
+    void closeOrCancel();
     void download();
-    void downloadFinished();
-    void downloadFailed(const QString& reason);
+    void downloadProgressed(qint64 received, qint64 total);
+    void downloadArrived(const QString& path);
+    void downloadEnded(const QString& message);
+    void stopCheck();
     void stopDownload();
 
     PlotState& m_state;
@@ -58,9 +74,9 @@ private:
     QLabel* m_downloadNote;
     QProgressBar* m_progress;
     QLineEdit* m_link;
-    bool m_checking = false;
-    QPointer<QNetworkReply> m_reply;
-    std::unique_ptr<QTemporaryFile> m_partial;
+    VersionRequest* m_check = nullptr; // children of the window, while they run
+    ArchiveDownload* m_job = nullptr;
+    std::optional<BusyCursor> m_busy;
 };
 
 } // namespace nodalux

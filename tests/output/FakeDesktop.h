@@ -59,7 +59,10 @@ public:
     }
     std::function<void()> onProblem;
     QString desktopFolder() override { return desktop; }
-    void openFile(const QString& path) override { opened << path; }
+    bool openFile(const QString& path) override {
+        opened << path;
+        return openable;
+    }
     bool darkMode() override { return dark; }
     void copyToClipboard(std::unique_ptr<QMimeData> data) override { clipboard = std::move(data); }
     void setBusy(bool on) override {
@@ -69,6 +72,7 @@ public:
 
     QString desktop;
     QStringList opened;
+    bool openable = true; // whether a program opens what openFile is given
     bool dark = false;
 
     QString lastFileType;

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QHash>
+#include <QTimer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QTcpServer>
+
+#include <memory>
 
 namespace nodalux::testing {
 
@@ -16,6 +20,8 @@ struct Response {
     qint64 sendOnly = -1;  // send this much of the body, then hang up; -1 for all
     bool silent = false;   // never answer
     bool keepOpen = false; // after sending, keep the connection open without finishing
+    QByteArray location{}; // a Location header, for a redirect
+    int trickle = 0;       // send the body one byte every this many milliseconds
 };
 
 // An HTTPS server on 127.0.0.1 with the given certificate, answering GETs from a table.
@@ -56,7 +62,7 @@ private:
         const QString path = request.size() > 1 ? QString::fromUtf8(request[1]) : QString();
         requested << path;
         const Response response =
-            routes.value(path, Response{404, "no such file", -1, -1, false, false});
+            routes.value(path, Response{404, "no such file", -1, -1, false, false, {}, 0});
         if (response.silent) {
             return;
         }
@@ -64,17 +70,54 @@ private:
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Answer\r\n" +
                           "Content-Type: application/octet-stream\r\n" +
                           "Content-Length: " + QByteArray::number(length) + "\r\n";
+        if (!response.location.isEmpty()) {
+            head += "Location: " + response.location + "\r\n";
+        }
         head += response.keepOpen ? "\r\n" : "Connection: close\r\n\r\n";
         socket->write(head);
-        socket->write(response.sendOnly >= 0 ? response.body.left(response.sendOnly)
-                                             : response.body);
+        const QByteArray body =
+            response.sendOnly >= 0 ? response.body.left(response.sendOnly) : response.body;
+        if (response.trickle > 0) {
+            trickle(socket, body, response.trickle, response.keepOpen);
+            return;
+        }
+        socket->write(body);
+        finish(socket, response.keepOpen);
+    }
+
+    static void finish(QSslSocket* socket, bool keepOpen) {
         socket->flush();
-        if (!response.keepOpen) {
+        if (!keepOpen) {
             socket->disconnectFromHost();
         }
     }
 
+    // Sends body a byte at a time, as a server that is slow but never silent for long.
+    static void trickle(QSslSocket* socket, const QByteArray& body, int every, bool keepOpen) {
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        QObject::connect(timer, &QTimer::timeout, socket, [=] {
+            if (*sent >= body.size()) {
+                timer->stop();
+                finish(socket, keepOpen);
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+            socket->flush();
+        });
+        timer->start(every);
+    }
+
     QSslServer m_server;
 };
+
+// An address where nothing listens: a connection to it is refused.
+inline QString refusedBase() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("https://127.0.0.1:%1/").arg(port);
+}
 
 } // namespace nodalux::testing

@@ -1,68 +1,19 @@
-#include "FakeDesktop.h"
-#include "TestServer.h"
-#include "platform/Internet.h"
+#include "UpdateFixture.h"
 #include "update/UpdateCheck.h"
+#include "update/UpdateTrouble.h"
 #include "update/WindowDownload.h"
 
-#include <QDir>
+#include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
-#include <QProgressBar>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
 
 using namespace nodalux;
-using nodalux::testing::FakeDesktop;
-using nodalux::testing::Response;
-using nodalux::testing::TestServer;
+using namespace nodalux::testing;
 
-namespace {
-
-// The network as the program has it, plus one certificate trusted by this test alone, and
-// short waits.
-class TrustingInternet final : public Internet {
-public:
-    explicit TrustingInternet(const QSslCertificate& authority) {
-        m_extraAuthorities = {authority};
-        versionTimeout = std::chrono::milliseconds(800);
-        downloadTimeout = std::chrono::milliseconds(800);
-    }
-};
-
-class OfflineInternet final : public Internet {
-public:
-    bool isConnected() override { return false; }
-};
-
-const QByteArray running = "1.75 December 31, 2021";
-
-PlotState stateFor(const QString& websource) {
-    PlotState s;
-    setStartValues(s);
-    s.version = running.toStdString();
-    s.websource = websource.toStdString();
-    return s;
-}
-
-template <typename T> T* control(QWidget* window, const char* name) {
-    return window->findChild<T*>(QString::fromLatin1(name));
-}
-
-bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < milliseconds) {
-        QTest::qWait(10);
-    }
-    return condition();
-}
-
-} // namespace
-
+// The version check against a local HTTPS server: its results and how it fails.
 class TestUpdateCheck : public QObject {
     Q_OBJECT
 
@@ -75,61 +26,42 @@ private slots:
     void results();
     void checkFailures_data();
     void checkFailures();
+    void failureMessages_data();
+    void failureMessages();
+    void theDeadlineHoldsAgainstTrickling();
     void untrustedCertificateIsRefused();
     void noNetworkMakesNoRequest();
-    void downloadGoesBesideAnExistingArchive();
-    void failedDownloadsKeepNothing_data();
-    void failedDownloadsKeepNothing();
-    void closingMidDownloadRemovesThePart();
+    void aPackagedCopyAsksNothing();
+    void troubleOfAReply_data();
+    void troubleOfAReply();
 
 private:
     QTemporaryDir m_keys;
     QSslCertificate m_certificate;
     QSslKey m_key;
     std::unique_ptr<TestServer> m_server;
-    std::unique_ptr<QTemporaryDir> m_desktopFolder;
     FakeDesktop m_desktop;
 
     QPointer<WindowDownload> open(PlotState& s, Internet& internet);
-    QStringList desktopFiles() const {
-        return QDir(m_desktopFolder->path()).entryList(QDir::Files | QDir::Hidden);
-    }
+    QString messageOf(QWidget* window) { return control<QLabel>(window, "StaticText1")->text(); }
 };
 
 void TestUpdateCheck::initTestCase() {
-    // A certificate for 127.0.0.1, made now, trusted only by this test's client.
-    const QString cert = m_keys.filePath("cert.pem");
-    const QString key = m_keys.filePath("key.pem");
-    const int made =
-        QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
-                                      key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1",
-                                      "-addext", "subjectAltName=IP:127.0.0.1"});
-    QCOMPARE(made, 0);
-    QFile certFile(cert);
-    QVERIFY(certFile.open(QIODevice::ReadOnly));
-    m_certificate = QSslCertificate(&certFile, QSsl::Pem);
-    QFile keyFile(key);
-    QVERIFY(keyFile.open(QIODevice::ReadOnly));
-    m_key = QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem);
-    QVERIFY(!m_certificate.isNull() && !m_key.isNull());
+    QVERIFY(makeCertificate(m_keys, m_certificate, m_key));
 }
 
 void TestUpdateCheck::init() {
     m_server = std::make_unique<TestServer>(m_certificate, m_key);
-    m_desktopFolder = std::make_unique<QTemporaryDir>();
     m_desktop = FakeDesktop();
-    m_desktop.desktop = m_desktopFolder->path();
 }
 
 void TestUpdateCheck::cleanup() {
     m_server.reset();
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 QPointer<WindowDownload> TestUpdateCheck::open(PlotState& s, Internet& internet) {
-    auto* window = new WindowDownload(s, m_desktop, internet, nullptr);
-    window->check();
-    window->show();
-    return window;
+    return openChecked(s, m_desktop, internet);
 }
 
 void TestUpdateCheck::results_data() {
@@ -182,7 +114,7 @@ void TestUpdateCheck::results() {
     TrustingInternet internet(m_certificate);
     PlotState s = stateFor(m_server->base());
     QPointer<WindowDownload> window = open(s, internet);
-    QCOMPARE(control<QLabel>(window, "StaticText1")->text(), message);
+    QCOMPARE(messageOf(window), message);
     QCOMPARE(control<QLabel>(window, "StaticText1")->textFormat(), Qt::PlainText);
     QCOMPARE(control<QPushButton>(window, "PushButton2")->isVisible(), newer);
     QCOMPARE(control<QPushButton>(window, "PushButton1")->text(), newer ? "Later" : "Close");
@@ -215,22 +147,95 @@ void TestUpdateCheck::checkFailures() {
     timer.start();
     QPointer<WindowDownload> window = open(s, internet);
     QVERIFY(timer.elapsed() < 5000);
-    const QString text = control<QLabel>(window, "StaticText1")->text();
+    const QString text = messageOf(window);
     QVERIFY2(text.contains(contains) && text.contains("browser"), qPrintable(text));
     QVERIFY(!control<QPushButton>(window, "PushButton2")->isVisible());
+    delete window;
+}
+
+void TestUpdateCheck::failureMessages_data() {
+    QTest::addColumn<Response>("response");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("message");
+    const QString browser = "\nPlease use a browser to access link.";
+    const QString later = "\nPlease try again later or use a browser to access link.";
+    const QString timedOut = "The update check failed: no answer came within 0.8 seconds." + later;
+    const QString empty =
+        "The update check failed: the version file on the download site is empty." + browser;
+
+    QTest::newRow("404") << Response{404, "no such file"} << false
+                         << "The update check failed: the download site has no version file "
+                            "(it answered 404)." +
+                                browser;
+    QTest::newRow("redirect to http")
+        << Response{302, "", -1, -1, false, false, "http://127.0.0.1:1/nodalux_version.txt"}
+        << false
+        << "The update check failed: the download site sent the request on to an unencrypted "
+           "(http) address, which is not followed." +
+               browser;
+    QTest::newRow("refused port")
+        << Response{} << true
+        << "Web connection was unsuccessful.\nPlease check network or use a browser to access "
+           "link.";
+    QTest::newRow("empty body") << Response{200, ""} << false << empty;
+    QTest::newRow("blank body") << Response{200, " \r\n\t"} << false << empty;
+    QTest::newRow("trickle") << Response{200, QByteArray(100, '1'), -1, -1, false, false, {}, 100}
+                             << false << timedOut;
+    QTest::newRow("stall") << Response{200, "1.76 June 1, 2027", 40, -1, false, true} << false
+                           << timedOut;
+    QTest::newRow("cut off")
+        << Response{200, "1.76 June 1, 2027", 40} << false
+        << "The update check failed: the connection broke off before the version arrived." + later;
+    QTest::newRow("server error")
+        << Response{503, "busy"} << false
+        << "The update check failed: the download site has a problem (it answered 503)." + later;
+}
+
+void TestUpdateCheck::failureMessages() {
+    QFETCH(Response, response);
+    QFETCH(bool, refused);
+    QFETCH(QString, message);
+    m_server->routes["/nodalux_version.txt"] = response;
+    TrustingInternet internet(m_certificate);
+    PlotState s = stateFor(refused ? refusedBase() : m_server->base());
+    QPointer<WindowDownload> window = open(s, internet);
+    QCOMPARE(messageOf(window), message);
+    QVERIFY(!control<QPushButton>(window, "PushButton2")->isVisible());
+    QCOMPARE(control<QPushButton>(window, "PushButton1")->text(), "Close");
+    delete window;
+}
+
+void TestUpdateCheck::theDeadlineHoldsAgainstTrickling() {
+    // A byte every 100 ms never leaves the line idle; the 200 bytes would take 20 s.
+    m_server->routes["/nodalux_version.txt"] =
+        Response{200, QByteArray(200, '1'), -1, -1, false, false, {}, 100};
+    TrustingInternet internet(m_certificate);
+    internet.checkDeadline = std::chrono::milliseconds(1500);
+    PlotState s = stateFor(m_server->base());
+    QElapsedTimer timer;
+    timer.start();
+    auto* window = new WindowDownload(s, m_desktop, internet, nullptr);
+    QSignalSpy checked(window, &WindowDownload::checked);
+    window->check();
+    QVERIFY(checked.wait(5000));
+    QVERIFY2(timer.elapsed() >= 1400 && timer.elapsed() < 4000,
+             qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(messageOf(window), "The update check failed: no answer came within 1.5 seconds.\n"
+                                "Please try again later or use a browser to access link.");
     delete window;
 }
 
 void TestUpdateCheck::untrustedCertificateIsRefused() {
     m_server->routes["/nodalux_version.txt"] = Response{200, "1.76 June 1, 2027"};
     Internet internet; // the system's trust store only
-    internet.versionTimeout = std::chrono::milliseconds(2000);
+    internet.checkDeadline = std::chrono::milliseconds(2000);
     PlotState s = stateFor(m_server->base());
     QPointer<WindowDownload> window = open(s, internet);
-    const QString text = control<QLabel>(window, "StaticText1")->text();
+    const QString text = messageOf(window);
     QVERIFY2(text.startsWith("The update check failed"), qPrintable(text));
+    QCOMPARE(text, "The update check failed: no secure connection to the download site could be "
+                   "made.\nPlease use a browser to access link.");
     QVERIFY(!control<QPushButton>(window, "PushButton2")->isVisible());
-    QVERIFY(desktopFiles().isEmpty());
     delete window;
 }
 
@@ -238,7 +243,7 @@ void TestUpdateCheck::noNetworkMakesNoRequest() {
     OfflineInternet internet;
     PlotState s = stateFor(m_server->base());
     QPointer<WindowDownload> window = open(s, internet);
-    QCOMPARE(control<QLabel>(window, "StaticText1")->text(),
+    QCOMPARE(messageOf(window),
              QStringLiteral("Web connection was unsuccessful.\nPlease check network or use a "
                             "browser to access link."));
     QTest::qWait(50);
@@ -246,90 +251,55 @@ void TestUpdateCheck::noNetworkMakesNoRequest() {
     delete window;
 }
 
-void TestUpdateCheck::downloadGoesBesideAnExistingArchive() {
-    QByteArray archive(300000, '\0');
-    for (int i = 0; i < archive.size(); ++i) {
-        archive[i] = char(i * 7 % 251);
-    }
+void TestUpdateCheck::aPackagedCopyAsksNothing() {
     m_server->routes["/nodalux_version.txt"] = Response{200, "1.76 June 1, 2027"};
-    m_server->routes["/nodalux(linux).zip"] = Response{200, archive};
-    const QString existing = QDir(m_desktopFolder->path()).filePath("nodalux(linux).zip");
-    {
-        QFile file(existing);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("an older archive");
-    }
     TrustingInternet internet(m_certificate);
-    PlotState s = stateFor(m_server->base());
-    QPointer<WindowDownload> window = open(s, internet);
-    auto* progress = control<QProgressBar>(window, "ProgressBar1");
-    QSignalSpy progressed(progress, &QProgressBar::valueChanged);
-    QTest::keyClick(window, Qt::Key_Return);              // Enter means Download
-    control<QPushButton>(window, "PushButton2")->click(); // a second press does nothing
-    QVERIFY(progress->isVisible());
-    // While it downloads, "Later" can still be clicked, and "Download" cannot.
-    auto* later = control<QPushButton>(window, "PushButton1");
-    QCOMPARE(window->childAt(later->geometry().center()), later);
-    QVERIFY(!control<QPushButton>(window, "PushButton2")->isEnabled());
-    QVERIFY(waitFor([&] { return window.isNull(); }));
-
-    const QString arrived = QDir(m_desktopFolder->path()).filePath("nodalux(linux) (2).zip");
-    QCOMPARE(m_desktop.opened, QStringList{arrived});
-    QVERIFY(!progressed.isEmpty());
-    QCOMPARE(progressed.last().first().toInt(), archive.size());
-    QFile file(arrived);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), archive);
-    QFile old(existing);
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("an older archive"));
-    QVERIFY(QFileInfo(arrived).permissions() & QFileDevice::ReadOther);
-    QCOMPARE(desktopFiles().size(), 2);
-    QCOMPARE(m_server->requested.count("/nodalux(linux).zip"), 1);
-}
-
-void TestUpdateCheck::failedDownloadsKeepNothing_data() {
-    QTest::addColumn<Response>("response");
-    QByteArray body(100000, 'z');
-    QTest::newRow("not found") << Response{404, "<html>not here</html>", -1, -1, false, false};
-    QTest::newRow("cut off") << Response{200, body, -1, 50000, false, false};
-    QTest::newRow("stalls") << Response{200, body, -1, 20000, false, true};
-}
-
-void TestUpdateCheck::failedDownloadsKeepNothing() {
-    QFETCH(Response, response);
-    m_server->routes["/nodalux_version.txt"] = Response{200, "1.76 June 1, 2027"};
-    m_server->routes["/nodalux(linux).zip"] = response;
-    TrustingInternet internet(m_certificate);
-    PlotState s = stateFor(m_server->base());
-    QPointer<WindowDownload> window = open(s, internet);
-    control<QPushButton>(window, "PushButton2")->click();
-    QVERIFY(waitFor([&] { return !window->downloading(); }));
-    QVERIFY(!window.isNull());
-    const QString text = control<QLabel>(window, "StaticText1")->text();
-    QVERIFY2(text.startsWith("The download failed"), qPrintable(text));
-    QVERIFY(m_desktop.opened.isEmpty());
-    QVERIFY2(desktopFiles().isEmpty(), qPrintable(desktopFiles().join(", ")));
-    QVERIFY(!control<QProgressBar>(window, "ProgressBar1")->isVisible());
+    PlotState s = stateFor(QString()); // built without a download site
+    auto* window = new WindowDownload(s, m_desktop, internet, nullptr);
+    window->check();
+    window->show();
+    QVERIFY(!window->checking());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(messageOf(window), "This copy is updated by your system's package manager.");
+    QVERIFY(!control<QPushButton>(window, "PushButton2")->isVisible());
+    QCOMPARE(control<QPushButton>(window, "PushButton1")->text(), "Close");
+    QVERIFY(!control<QLineEdit>(window, "EditField1")->isVisible());
+    QTest::qWait(100);
+    QVERIFY(m_server->requested.isEmpty());
     delete window;
 }
 
-void TestUpdateCheck::closingMidDownloadRemovesThePart() {
-    m_server->routes["/nodalux_version.txt"] = Response{200, "1.76 June 1, 2027"};
-    m_server->routes["/nodalux(linux).zip"] =
-        Response{200, QByteArray(3000000, 'z'), -1, 1000000, false, true};
-    TrustingInternet internet(m_certificate);
-    internet.downloadTimeout = std::chrono::milliseconds(60000);
-    PlotState s = stateFor(m_server->base());
-    QPointer<WindowDownload> window = open(s, internet);
-    control<QPushButton>(window, "PushButton2")->click();
-    QVERIFY(waitFor([&] { return m_server->requested.contains("/nodalux(linux).zip"); }));
-    QTest::qWait(300);
-    QVERIFY(window->downloading());
-    window->close();
-    QVERIFY(waitFor([&] { return window.isNull(); }));
-    QVERIFY2(desktopFiles().isEmpty(), qPrintable(desktopFiles().join(", ")));
-    QVERIFY(m_desktop.opened.isEmpty());
+void TestUpdateCheck::troubleOfAReply_data() {
+    QTest::addColumn<QNetworkReply::NetworkError>("error");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("trouble"); // -1 for none
+    using E = QNetworkReply;
+    const auto row = [](const char* name, E::NetworkError error, int status, int trouble) {
+        QTest::newRow(name) << error << status << trouble;
+    };
+    row("the file", E::NoError, 200, -1);
+    row("no such host", E::HostNotFoundError, 0, int(Trouble::NoNetwork));
+    row("network unreachable", E::UnknownNetworkError, 0, int(Trouble::NoNetwork));
+    row("refused", E::ConnectionRefusedError, 0, int(Trouble::NoNetwork));
+    row("sent on, then refused", E::ConnectionRefusedError, 302, int(Trouble::NoNetwork));
+    row("given up", E::OperationCanceledError, 200, int(Trouble::TimedOut));
+    row("given up before an answer", E::OperationCanceledError, 0, int(Trouble::TimedOut));
+    row("closed early", E::RemoteHostClosedError, 200, int(Trouble::CutOff));
+    row("https to http", E::InsecureRedirectError, 302, int(Trouble::InsecureRedirect));
+    row("gone", E::ContentGoneError, 410, int(Trouble::NotFound));
+    row("forbidden", E::ContentAccessDenied, 403, int(Trouble::Refused));
+    row("server down", E::ServiceUnavailableError, 503, int(Trouble::ServerError));
+    row("not modified", E::NoError, 304, int(Trouble::OtherStatus));
+    row("untrusted", E::SslHandshakeFailedError, 0, int(Trouble::NoSecureConnection));
+    row("no answer, no error", E::NoError, 0, int(Trouble::Failed));
+}
+
+void TestUpdateCheck::troubleOfAReply() {
+    QFETCH(QNetworkReply::NetworkError, error);
+    QFETCH(int, status);
+    QFETCH(int, trouble);
+    const std::optional<Trouble> found = troubleOf(error, status);
+    QCOMPARE(found ? int(*found) : -1, trouble);
 }
 
 QTEST_MAIN(TestUpdateCheck)
