@@ -18,8 +18,7 @@ constexpr std::array troubleTexts{
     TroubleText{Trouble::CutOff, "the connection broke off before the version arrived",
                 "the connection broke off before the whole archive arrived", Advice::TryLater},
     TroubleText{Trouble::NotFound, "the download site has no version file (it answered %1)",
-                "the download site does not have the archive (it answered %1)",
-                Advice::Browser},
+                "the download site does not have the archive (it answered %1)", Advice::Browser},
     TroubleText{Trouble::Refused, "the download site refused the request (it answered %1)",
                 "the download site refused the request (it answered %1)", Advice::Browser},
     TroubleText{Trouble::ServerError, "the download site has a problem (it answered %1)",
@@ -83,18 +82,19 @@ QString amount(qint64 bytes) {
 }
 
 QString failedDownload(const PlotState& s, const QString& reason, Advice what) {
-    return QStringLiteral("The download failed: %1.").arg(reason) +
-           QString::fromStdString(s.CR) + "Nothing was saved. " + advice(what);
+    return QStringLiteral("The download failed: %1.").arg(reason) + QString::fromStdString(s.CR) +
+           "Nothing was saved. " + advice(what);
 }
 
 QString stalled(Progress progress, std::chrono::milliseconds stall) {
     if (progress.received <= 0) {
         return QStringLiteral("the download site sent nothing for %1").arg(seconds(stall));
     }
-    const QString where = progress.total > 0
-                              ? QStringLiteral("at %1%").arg(progress.received * 100 / progress.total)
-                              : QStringLiteral("after %1").arg(amount(progress.received));
-    return QStringLiteral("it stopped %1 and nothing more arrived for %2").arg(where, seconds(stall));
+    const QString where =
+        progress.total > 0 ? QStringLiteral("at %1%").arg(progress.received * 100 / progress.total)
+                           : QStringLiteral("after %1").arg(amount(progress.received));
+    return QStringLiteral("it stopped %1 and nothing more arrived for %2")
+        .arg(where, seconds(stall));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "core/PlotState.h"
 #include "update/UpdateCheck.h"
 
-#include <QCursor>
 #include <QWidget>
 
 #include <optional>

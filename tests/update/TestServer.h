@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QHash>
-#include <QTimer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <memory>
 

@@ -14,6 +14,8 @@
 #include <QWidget>
 
 #include <chrono>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace nodalux::testing {
 
@@ -62,10 +64,10 @@ inline QPointer<WindowDownload> openChecked(PlotState& s, Desktop& desktop, Inte
 inline bool makeCertificate(const QTemporaryDir& dir, QSslCertificate& certificate, QSslKey& key) {
     const QString certPath = dir.filePath("cert.pem");
     const QString keyPath = dir.filePath("key.pem");
-    const int made = QProcess::execute(
-        "openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", keyPath, "-out",
-                    certPath, "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
-                    "subjectAltName=IP:127.0.0.1"});
+    const int made =
+        QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
+                                      keyPath, "-out", certPath, "-days", "1", "-subj",
+                                      "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
     QFile certFile(certPath);
     QFile keyFile(keyPath);
     if (made != 0 || !certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
@@ -74,6 +76,34 @@ inline bool makeCertificate(const QTemporaryDir& dir, QSslCertificate& certifica
     certificate = QSslCertificate(&certFile, QSsl::Pem);
     key = QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem);
     return !certificate.isNull() && !key.isNull();
+}
+
+// Files in this process can grow to at most `bytes` while it lives, as on a full disk;
+// writing past it fails with "File too large" instead of stopping the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_handler)(int) = nullptr;
+};
+
+inline QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace nodalux::testing

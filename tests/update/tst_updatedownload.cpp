@@ -8,41 +8,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace nodalux;
 using namespace nodalux::testing;
 
 namespace {
-
-// Files in this process can grow to at most `bytes` while it lives, as on a full disk;
-// writing past it fails with "File too large" instead of stopping the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_before;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_before{};
-    void (*m_handler)(int) = nullptr;
-};
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QString archiveName = "nodalux(linux).zip";
 
@@ -63,6 +32,7 @@ private slots:
     void failureMessages_data();
     void failureMessages();
     void aStalledDownloadShowsWhatArrived();
+    void aSlowDownloadIsNotAStall();
     void closingMidDownloadRemovesThePart();
     void cancelRemovesThePartAndKeepsTheOldArchive();
     void aFullDiskGivesItsOwnReason();
@@ -233,6 +203,19 @@ void TestUpdateDownload::aStalledDownloadShowsWhatArrived() {
     QCOMPARE(progress->maximum(), 100000);
     QVERIFY(window->downloading());
     delete window;
+}
+
+void TestUpdateDownload::aSlowDownloadIsNotAStall() {
+    // 30 bytes at one every 50 ms: twice the stall limit in all, never silent for long.
+    TrustingInternet internet(m_certificate);
+    PlotState s = stateFor(m_server->base());
+    const QByteArray archive = "PK a small archive, sent slowly";
+    QPointer<WindowDownload> window =
+        offer(s, internet, Response{200, archive, -1, -1, false, false, {}, 50});
+    control<QPushButton>(window, "PushButton2")->click();
+    QVERIFY(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
+    QCOMPARE(m_desktop.opened, QStringList{onDesktop(archiveName)});
+    QCOMPARE(contents(onDesktop(archiveName)), archive);
 }
 
 void TestUpdateDownload::closingMidDownloadRemovesThePart() {

@@ -110,7 +110,8 @@ void TestUpdateWindow::theProgramStaysInUseDuringTheCheck() {
 
     QVERIFY(checked.wait(5000));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QVERIFY(window->findChild<QLabel*>("StaticText1")->text().startsWith("The update check failed"));
+    QVERIFY(
+        window->findChild<QLabel*>("StaticText1")->text().startsWith("The update check failed"));
     QTest::qWait(100);
     QVERIFY(box1s->isChecked());
     QCOMPARE(m_app->state().radchoice[0], 1);
