@@ -1,10 +1,11 @@
 #include "UpdateFixture.h"
+#include "program/App.h"
 #include "update/UpdateCheck.h"
 #include "update/WindowDownload.h"
-#include "windows/App.h"
 #include "windows/Window1.h"
 #include "windows/WindowRadchoice.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -24,6 +25,15 @@ QCheckBox* orbitalBox(QWidget* chooser, int index) {
         }
     }
     return nullptr;
+}
+
+// Chooses an item of the plot window's menu, as the user does.
+void choose(App& app, const char* item) {
+    auto* action = app.window1().findChild<QAction*>(QString::fromLatin1(item));
+    if (!action) {
+        qFatal("no menu item %s", item);
+    }
+    action->trigger();
 }
 
 Qt::CursorShape overrideShape() {
@@ -86,7 +96,7 @@ void TestUpdateWindow::theProgramStaysInUseDuringTheCheck() {
     m_app->showRadchoice();
     QElapsedTimer timer;
     timer.start();
-    m_app->showDownload();
+    choose(*m_app, "FileUpdate");
     QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
     QPointer<WindowDownload> window = m_app->download();
     QVERIFY(window && window->isVisible() && window->checking());
@@ -104,7 +114,7 @@ void TestUpdateWindow::theProgramStaysInUseDuringTheCheck() {
 
     // The menu item again brings the same window forward and asks nothing more.
     QTest::qWait(100);
-    m_app->showDownload();
+    choose(*m_app, "FileUpdate");
     QCOMPARE(m_app->download(), window.data());
     QVERIFY(window->checking());
 
@@ -127,7 +137,7 @@ void TestUpdateWindow::endingTheWindowDuringTheCheckIsSafe_data() {
 
 void TestUpdateWindow::endingTheWindowDuringTheCheckIsSafe() {
     QFETCH(QString, how);
-    m_app->showDownload();
+    choose(*m_app, "FileUpdate");
     QPointer<WindowDownload> window = m_app->download();
     QVERIFY(window && window->checking());
     QTRY_COMPARE(m_server->requested.size(), 1);
@@ -145,7 +155,7 @@ void TestUpdateWindow::endingTheWindowDuringTheCheckIsSafe() {
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     if (m_app) {
         QVERIFY(!m_app->download());
-        m_app->showDownload(); // a new window checks anew
+        choose(*m_app, "FileUpdate"); // a new window checks anew
         QVERIFY(m_app->download() && m_app->download()->checking());
         QTRY_COMPARE(m_server->requested.size(), 2);
     }
@@ -153,11 +163,11 @@ void TestUpdateWindow::endingTheWindowDuringTheCheckIsSafe() {
 
 void TestUpdateWindow::quitDuringTheCheckQuitsAtOnce() {
     m_internet->checkDeadline = std::chrono::milliseconds(10000);
-    m_app->showDownload();
+    choose(*m_app, "FileUpdate");
     QVERIFY(m_app->download()->checking());
     QElapsedTimer timer;
     timer.start();
-    QTimer::singleShot(100, m_app.get(), &App::quit);
+    QTimer::singleShot(100, m_app.get(), [this] { choose(*m_app, "FileQuit"); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(7); }); // in case it does not end
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
@@ -168,7 +178,7 @@ void TestUpdateWindow::theBuildsDownloadSiteIsTheOneAsked() {
     m_app->opening();
     const QString site = QStringLiteral(NODALUX_WEBSOURCE);
     QCOMPARE(QString::fromStdString(m_app->state().websource), site);
-    m_app->showDownload();
+    choose(*m_app, "FileUpdate");
     WindowDownload* window = m_app->download();
     const QString text = window->findChild<QLabel*>("StaticText1")->text();
     if (site.isEmpty()) {
