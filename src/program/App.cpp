@@ -55,6 +55,8 @@ App::App(Desktop* desktop, Internet* internet)
 App::~App() {
     // The choosers are children of the plot window and go with it; the introduction not.
     delete m_intro;
+    // The update window uses the desktop and the network, which go before the plot window.
+    delete m_download;
 }
 
 WindowRadchoice* App::radchoice() const {

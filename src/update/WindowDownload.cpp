@@ -1,13 +1,11 @@
 #include "update/WindowDownload.h"
 
-#include "platform/Desktop.h"
 #include "platform/EnterKey.h"
 #include "platform/Internet.h"
 #include "update/ArchiveDownload.h"
 #include "update/UpdateTrouble.h"
 #include "update/VersionRequest.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -40,15 +38,6 @@ int clamped(qint64 value) {
 }
 
 } // namespace
-
-// Busy, not waiting: the other windows go on taking clicks and keys meanwhile.
-WindowDownload::BusyCursor::BusyCursor() {
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-}
-
-WindowDownload::BusyCursor::~BusyCursor() {
-    QApplication::restoreOverrideCursor();
-}
 
 WindowDownload::WindowDownload(PlotState& s, Desktop& desktop, Internet& internet,
                                QWidget* plotWindow)
@@ -121,7 +110,7 @@ void WindowDownload::check() {
         return;
     }
     m_message->setText(checkingMessage());
-    m_busy.emplace();
+    m_busy.emplace(m_desktop); // the other windows stay in use meanwhile
     m_check = new VersionRequest(m_state, m_desktop, m_internet, this);
     connect(m_check, &VersionRequest::answered, this, [this](const UpdateResult& result) {
         stopCheck();

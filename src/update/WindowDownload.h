@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PlotState.h"
+#include "platform/Desktop.h"
 #include "update/UpdateCheck.h"
 
 #include <QWidget>
@@ -15,7 +16,6 @@ class QPushButton;
 namespace nodalux {
 
 class ArchiveDownload;
-class Desktop;
 class Internet;
 class VersionRequest;
 
@@ -46,15 +46,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The application's busy cursor, from its making to its end.
-    class BusyCursor {
-    public:
-        BusyCursor();
-        ~BusyCursor();
-        BusyCursor(const BusyCursor&) = delete;
-        BusyCursor& operator=(const BusyCursor&) = delete;
-    };
-
     void showResult(const UpdateResult& result);
     void closeOrCancel();
     void download();
@@ -75,7 +66,7 @@ private:
     QLineEdit* m_link;
     VersionRequest* m_check = nullptr; // children of the window, while they run
     ArchiveDownload* m_job = nullptr;
-    std::optional<BusyCursor> m_busy;
+    std::optional<BusyCursor> m_busy; // while the check runs
 };
 
 } // namespace nodalux

@@ -3,7 +3,6 @@
 #include "update/UpdateTrouble.h"
 #include "update/WindowDownload.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,7 +56,7 @@ void TestUpdateCheck::init() {
 
 void TestUpdateCheck::cleanup() {
     m_server.reset();
-    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(m_desktop.busy, 0);
 }
 
 QPointer<WindowDownload> TestUpdateCheck::open(PlotState& s, Internet& internet) {
@@ -217,7 +216,9 @@ void TestUpdateCheck::theDeadlineHoldsAgainstTrickling() {
     auto* window = new WindowDownload(s, m_desktop, internet, nullptr);
     QSignalSpy checked(window, &WindowDownload::checked);
     window->check();
+    QCOMPARE(m_desktop.busy, 1);
     QVERIFY(checked.wait(5000));
+    QCOMPARE(m_desktop.busy, 0);
     QVERIFY2(timer.elapsed() >= 1400 && timer.elapsed() < 4000,
              qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(messageOf(window), "The update check failed: no answer came within 1.5 seconds.\n"
@@ -259,7 +260,7 @@ void TestUpdateCheck::aPackagedCopyAsksNothing() {
     window->check();
     window->show();
     QVERIFY(!window->checking());
-    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(m_desktop.busyPeriods, 0);
     QCOMPARE(messageOf(window), "This copy is updated by your system's package manager.");
     QVERIFY(!control<QPushButton>(window, "PushButton2")->isVisible());
     QCOMPARE(control<QPushButton>(window, "PushButton1")->text(), "Close");

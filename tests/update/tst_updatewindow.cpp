@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTimer>
 
 using namespace nodalux;
@@ -36,11 +37,6 @@ void choose(App& app, const char* item) {
     action->trigger();
 }
 
-Qt::CursorShape overrideShape() {
-    const QCursor* cursor = QApplication::overrideCursor();
-    return cursor ? cursor->shape() : Qt::ArrowCursor;
-}
-
 } // namespace
 
 // The update window in the running program: its check goes on in the background while the
@@ -58,6 +54,7 @@ private slots:
     void endingTheWindowDuringTheCheckIsSafe();
     void quitDuringTheCheckQuitsAtOnce();
     void theBuildsDownloadSiteIsTheOneAsked();
+    void theRealDesktopShowsTheBusyCursor();
 
 private:
     QTemporaryDir m_keys;
@@ -74,6 +71,7 @@ void TestUpdateWindow::initTestCase() {
 }
 
 void TestUpdateWindow::init() {
+    m_desktop = FakeDesktop();
     m_server = std::make_unique<TestServer>(m_certificate, m_key);
     // The site takes its time: the check runs until its deadline.
     m_server->routes["/nodalux_version.txt"] = Response{200, "", -1, -1, true, false};
@@ -88,7 +86,7 @@ void TestUpdateWindow::cleanup() {
     m_app.reset();
     m_internet.reset();
     m_server.reset();
-    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(m_desktop.busy, 0);
 }
 
 void TestUpdateWindow::theProgramStaysInUseDuringTheCheck() {
@@ -101,7 +99,7 @@ void TestUpdateWindow::theProgramStaysInUseDuringTheCheck() {
     QPointer<WindowDownload> window = m_app->download();
     QVERIFY(window && window->isVisible() && window->checking());
     QCOMPARE(window->findChild<QLabel*>("StaticText1")->text(), checkingMessage());
-    QCOMPARE(overrideShape(), Qt::BusyCursor);
+    QCOMPARE(m_desktop.busy, 1);
     QSignalSpy checked(window.data(), &WindowDownload::checked);
 
     // A click in the radial chooser counts when it is made, and only once.
@@ -118,8 +116,9 @@ void TestUpdateWindow::theProgramStaysInUseDuringTheCheck() {
     QCOMPARE(m_app->download(), window.data());
     QVERIFY(window->checking());
 
+    QCOMPARE(m_desktop.busyPeriods, 1);
     QVERIFY(checked.wait(5000));
-    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(m_desktop.busy, 0);
     QVERIFY(
         window->findChild<QLabel*>("StaticText1")->text().startsWith("The update check failed"));
     QTest::qWait(100);
@@ -148,11 +147,11 @@ void TestUpdateWindow::endingTheWindowDuringTheCheckIsSafe() {
     } else {
         m_app.reset();
     }
-    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(m_desktop.busy, 0);
     QVERIFY(QTest::qWaitFor([&] { return window.isNull(); }, 1000));
     // Past the check's deadline nothing comes back to life.
     QTest::qWait(1800);
-    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(m_desktop.busy, 0);
     if (m_app) {
         QVERIFY(!m_app->download());
         choose(*m_app, "FileUpdate"); // a new window checks anew
@@ -184,11 +183,29 @@ void TestUpdateWindow::theBuildsDownloadSiteIsTheOneAsked() {
     if (site.isEmpty()) {
         QVERIFY(!window->checking());
         QCOMPARE(text, "This copy is updated by your system's package manager.");
-        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(m_desktop.busy, 0);
     } else {
         QVERIFY(window->checking());
         QCOMPARE(text, checkingMessage());
     }
+}
+
+void TestUpdateWindow::theRealDesktopShowsTheBusyCursor() {
+    m_app.reset();
+    // A site that takes the connection and never says a word, not even to shake hands.
+    QTcpServer mute;
+    QVERIFY(mute.listen(QHostAddress::LocalHost, 0));
+    {
+        App app; // its own desktop and network
+        app.opening();
+        app.state().websource =
+            QStringLiteral("https://127.0.0.1:%1/").arg(mute.serverPort()).toStdString();
+        choose(app, "FileUpdate");
+        QVERIFY(app.download()->checking());
+        QVERIFY(QApplication::overrideCursor());
+        QTest::qWait(100);
+    } // the program ends during the check
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 QTEST_MAIN(TestUpdateWindow)
