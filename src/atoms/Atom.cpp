@@ -156,10 +156,30 @@ void finish(AtomResult& result, const std::vector<Subshell>& configuration, Orbi
     }
 }
 
-std::vector<double> eigenvalues(const Orbitals& orbitals) {
+// Where to start looking for each eigenvalue in the first potential: the hydrogen-like
+// level for Slater's effective charge.
+std::vector<double> slaterGuesses(int Z, const std::vector<Subshell>& configuration) {
     std::vector<double> e;
+    for (const Subshell& s : configuration) {
+        const double charge = std::max(1.0, slater(Z, s.n, s.l).effectiveCharge);
+        e.push_back(-0.5 * charge * charge / (s.n * s.n));
+    }
+    return e;
+}
+
+// Where to look for each eigenvalue in the next potential: the last one shifted by the
+// first-order change, so that the search usually needs two or three integrations.
+std::vector<double> perturbedGuesses(const RadialGrid& grid, const Orbitals& orbitals,
+                                     const std::vector<double>& before,
+                                     const std::vector<double>& after) {
+    std::vector<double> e;
+    std::vector<double> weighted(grid.size());
     for (const BoundState& s : orbitals.states) {
-        e.push_back(s.energy);
+        for (std::size_t i = 0; i < grid.size(); ++i) {
+            const double u = s.values[i] * grid[i];
+            weighted[i] = u * u * (after[i] - before[i]);
+        }
+        e.push_back(s.energy + grid.integral(weighted));
     }
     return e;
 }
@@ -171,7 +191,7 @@ void iterate(AtomResult& result, const std::vector<Subshell>& configuration,
     const bool interacting = options.electronInteraction;
     std::vector<double> own =
         interacting ? startingPotential(grid, Z) : std::vector<double>(grid.size(), 0.0);
-    std::vector<double> guesses(configuration.size(), 0.0);
+    std::vector<double> guesses = slaterGuesses(result.Z, configuration);
     std::vector<double> goodInput, goodOutput;
     double retreat = 0.2;
     PulayMixer mixer(pulayHistory, pulayStep);
@@ -192,7 +212,6 @@ void iterate(AtomResult& result, const std::vector<Subshell>& configuration,
             retreat *= 0.5;
             continue;
         }
-        guesses = eigenvalues(orbitals);
         const Fields f = interacting ? fields(grid, orbitals.density, options.correlation)
                                      : Fields{own, own, own};
         if (!interacting || densityWeightedChange(grid, orbitals.density, own, f.own,
@@ -205,7 +224,9 @@ void iterate(AtomResult& result, const std::vector<Subshell>& configuration,
         goodInput = own;
         goodOutput = f.own;
         retreat = 0.2;
-        own = mixer.next(own, f.own);
+        std::vector<double> next = mixer.next(own, f.own);
+        guesses = perturbedGuesses(grid, orbitals, own, next);
+        own = std::move(next);
     }
     result.message = "the self-consistent field did not converge in " +
                      std::to_string(options.maxIterations) + " iterations";

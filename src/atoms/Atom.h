@@ -36,7 +36,7 @@ struct AtomOptions {
     bool electronInteraction = true; // off: bare hydrogen-like orbitals in -Z/r
     bool correlation = true;         // off: exchange only
     double step = 0.008;             // of the grid, in ln r
-    double innermost = 1e-7;         // first radius times Z
+    double innermost = 1e-5;         // first radius times Z
     double outermost = 120;          // last radius, Bohr radii
     int maxIterations = 300;
 };
