@@ -70,9 +70,9 @@ Orbitals solveOrbitals(const RadialGrid& grid, double Z, const std::vector<doubl
 }
 
 struct Fields {
-    std::vector<double> own;       // Hartree plus exchange-correlation potential
-    std::vector<double> hartree;   // Hartree potential
-    std::vector<double> xcEnergy;  // exchange-correlation energy per electron
+    std::vector<double> own;      // Hartree plus exchange-correlation potential
+    std::vector<double> hartree;  // Hartree potential
+    std::vector<double> xcEnergy; // exchange-correlation energy per electron
 };
 
 Fields fields(const RadialGrid& grid, const std::vector<double>& density, bool correlation) {
@@ -97,8 +97,8 @@ Fields fields(const RadialGrid& grid, const std::vector<double>& density, bool c
 
 // The energies of the orbitals found in the potential -Z/r + own, whose density made fields.
 AtomEnergies energies(const RadialGrid& grid, double Z, const std::vector<Subshell>& configuration,
-                      const Orbitals& orbitals, const std::vector<double>& own,
-                      const Fields& f, bool interacting) {
+                      const Orbitals& orbitals, const std::vector<double>& own, const Fields& f,
+                      bool interacting) {
     const std::size_t size = grid.size();
     std::vector<double> nuclear(size), hartree(size), xc(size), ownTerm(size);
     for (std::size_t i = 0; i < size; ++i) {
@@ -138,8 +138,13 @@ AtomOrbital describe(const RadialGrid& grid, const Subshell& s, BoundState&& sta
         const double r = grid[i];
         moment[i] = state.values[i] * state.values[i] * r * r * r;
     }
-    AtomOrbital o{s.n, s.l, static_cast<double>(s.electrons), state.energy,
-                  std::move(state.values), grid.integral(moment), 0};
+    AtomOrbital o{s.n,
+                  s.l,
+                  static_cast<double>(s.electrons),
+                  state.energy,
+                  std::move(state.values),
+                  grid.integral(moment),
+                  0};
     o.effectiveCharge = (3.0 * s.n * s.n - s.l * (s.l + 1.0)) / (2.0 * o.meanRadius);
     return o;
 }
@@ -214,10 +219,9 @@ void iterate(AtomResult& result, const std::vector<Subshell>& configuration,
         }
         const Fields f = interacting ? fields(grid, orbitals.density, options.correlation)
                                      : Fields{own, own, own};
-        if (!interacting || densityWeightedChange(grid, orbitals.density, own, f.own,
-                                                  electrons) < potentialTolerance) {
-            result.energies =
-                energies(grid, Z, configuration, orbitals, own, f, interacting);
+        if (!interacting || densityWeightedChange(grid, orbitals.density, own, f.own, electrons) <
+                                potentialTolerance) {
+            result.energies = energies(grid, Z, configuration, orbitals, own, f, interacting);
             finish(result, configuration, std::move(orbitals));
             return;
         }

@@ -14,19 +14,19 @@ struct AtomOrbital {
     int n = 0;
     int l = 0;
     double occupation = 0;
-    double eigenvalue = 0;        // Hartree
-    std::vector<double> values;   // R(r_i) on the atom's grid: integral of R^2 r^2 dr is 1,
-                                  // positive near the nucleus
-    double meanRadius = 0;        // <r> in Bohr radii
-    double effectiveCharge = 0;   // the Z of the hydrogen-like (n, l) with the same <r>
+    double eigenvalue = 0;      // Hartree
+    std::vector<double> values; // R(r_i) on the atom's grid: integral of R^2 r^2 dr is 1,
+                                // positive near the nucleus
+    double meanRadius = 0;      // <r> in Bohr radii
+    double effectiveCharge = 0; // the Z of the hydrogen-like (n, l) with the same <r>
 };
 
 // The total energy and its parts, in Hartree.
 struct AtomEnergies {
     double total = 0;
     double kinetic = 0;
-    double hartree = 0;             // electron-electron Coulomb repulsion
-    double nuclear = 0;             // electron-nucleus attraction
+    double hartree = 0; // electron-electron Coulomb repulsion
+    double nuclear = 0; // electron-nucleus attraction
     double exchangeCorrelation = 0;
 };
 
@@ -35,7 +35,7 @@ enum class AtomStatus { Converged, NotConverged, InvalidInput };
 struct AtomOptions {
     bool electronInteraction = true; // off: bare hydrogen-like orbitals in -Z/r
     bool correlation = true;         // off: exchange only
-    double step = 0.008;             // of the grid, in ln r
+    double step = 0.004;             // of the grid, in ln r
     double innermost = 1e-5;         // first radius times Z
     double outermost = 120;          // last radius, Bohr radii
     int maxIterations = 300;
@@ -43,7 +43,7 @@ struct AtomOptions {
 
 struct AtomResult {
     AtomStatus status = AtomStatus::InvalidInput;
-    std::string message;              // why a solve failed; empty when it converged
+    std::string message; // why a solve failed; empty when it converged
     int Z = 0;
     int iterations = 0;
     std::vector<Subshell> configuration;
@@ -61,7 +61,6 @@ struct AtomResult {
 // Vosko-Wilk-Nusair correlation, non-relativistic, spherically averaged occupations.
 AtomResult solveAtom(int Z);
 AtomResult solveAtom(int Z, const AtomOptions& options);
-AtomResult solveAtom(int Z, const std::vector<Subshell>& configuration,
-                     const AtomOptions& options);
+AtomResult solveAtom(int Z, const std::vector<Subshell>& configuration, const AtomOptions& options);
 
 } // namespace nodalux

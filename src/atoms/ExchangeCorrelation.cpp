@@ -24,9 +24,9 @@ ExchangeCorrelation correlation(double density) {
         A * (std::log(x * x / X) + 2 * b / Q * angle -
              shift * (std::log((x - x0) * (x - x0) / X) + 2 * (b + 2 * x0) / Q * angle));
     const double denominator = (2 * x + b) * (2 * x + b) + Q * Q;
-    const double slope = A * (2 / x - (2 * x + b) / X - 4 * b / denominator -
-                              shift * (2 / (x - x0) - (2 * x + b) / X -
-                                       4 * (b + 2 * x0) / denominator));
+    const double slope =
+        A * (2 / x - (2 * x + b) / X - 4 * b / denominator -
+             shift * (2 / (x - x0) - (2 * x + b) / X - 4 * (b + 2 * x0) / denominator));
     // v = e - (rs / 3) de/drs, and de/drs = (de/dx) / (2x).
     return {energy, energy - x * slope / 6};
 }

@@ -26,7 +26,7 @@ namespace {
 
 // The integral over one step [x_i, x_i+1] from the six values at x_i-2 ... x_i+3: exact for
 // polynomials of degree five.
-constexpr double weights[6] = {11.0 / 1440, -93.0 / 1440, 802.0 / 1440,
+constexpr double weights[6] = {11.0 / 1440,  -93.0 / 1440, 802.0 / 1440,
                                802.0 / 1440, -93.0 / 1440, 11.0 / 1440};
 
 std::vector<double> stepIntegrals(std::span<const double> g, double step) {
