@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 using namespace nodalux;
@@ -83,6 +84,11 @@ int main(int argc, char** argv) {
                 "eigenvalue %.1e Ha (%zu), energy part %.1e Ha (%zu atoms), %d unconverged\n",
                 worst.total, worst.eigenvalue, reference::eigenvalues.size(), worst.part,
                 reference::energyParts.size(), failed);
+    const auto slowest = std::max_element(perAtom.begin(), perAtom.end());
+    std::printf(
+        "atoms, slowest: %s, %.1f ms\n",
+        std::string(elements[static_cast<std::size_t>(slowest - perAtom.begin())].symbol).c_str(),
+        *slowest);
     const double all = std::max({worst.total, worst.eigenvalue, worst.part});
     std::printf(
         "atoms: median %.1f ms, radon %.1f ms, worst difference from the reference %.1e Ha\n",

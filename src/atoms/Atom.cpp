@@ -95,10 +95,10 @@ Fields fields(const RadialGrid& grid, const std::vector<double>& density, bool c
     return f;
 }
 
-// The energies of the orbitals found in the potential -Z/r + own, whose density made fields.
+// The energies of the orbitals found in the potential -Z/r + own, whose density made f. The
+// kinetic energy is the eigenvalue sum less the potential energy in that same potential.
 AtomEnergies energies(const RadialGrid& grid, double Z, const std::vector<Subshell>& configuration,
-                      const Orbitals& orbitals, const std::vector<double>& own, const Fields& f,
-                      bool interacting) {
+                      const Orbitals& orbitals, const std::vector<double>& own, const Fields& f) {
     const std::size_t size = grid.size();
     std::vector<double> nuclear(size), hartree(size), xc(size), ownTerm(size);
     for (std::size_t i = 0; i < size; ++i) {
@@ -114,9 +114,9 @@ AtomEnergies energies(const RadialGrid& grid, double Z, const std::vector<Subshe
     }
     AtomEnergies e;
     e.nuclear = grid.integral(nuclear);
-    e.kinetic = sum - e.nuclear - (interacting ? grid.integral(ownTerm) : 0.0);
-    e.hartree = interacting ? grid.integral(hartree) : 0.0;
-    e.exchangeCorrelation = interacting ? grid.integral(xc) : 0.0;
+    e.kinetic = sum - e.nuclear - grid.integral(ownTerm);
+    e.hartree = grid.integral(hartree);
+    e.exchangeCorrelation = grid.integral(xc);
     e.total = e.kinetic + e.nuclear + e.hartree + e.exchangeCorrelation;
     return e;
 }
@@ -217,11 +217,12 @@ void iterate(AtomResult& result, const std::vector<Subshell>& configuration,
             retreat *= 0.5;
             continue;
         }
+        // Without interaction the electrons' own field is zero (and own is all zeros).
         const Fields f = interacting ? fields(grid, orbitals.density, options.correlation)
                                      : Fields{own, own, own};
         if (!interacting || densityWeightedChange(grid, orbitals.density, own, f.own, electrons) <
                                 potentialTolerance) {
-            result.energies = energies(grid, Z, configuration, orbitals, own, f, interacting);
+            result.energies = energies(grid, Z, configuration, orbitals, own, f);
             finish(result, configuration, std::move(orbitals));
             return;
         }
@@ -263,9 +264,14 @@ AtomResult solveAtom(int Z, const std::vector<Subshell>& configuration,
         }
         electrons += s.electrons;
     }
-    if (configuration.empty() || !(options.step > 0) || !(options.innermost > 0) ||
-        !(options.outermost * Z > options.innermost * 10)) {
-        result.message = "no electrons or no grid to solve on";
+    if (!(electrons > 0)) {
+        result.message = "no electrons to solve for";
+        return result;
+    }
+    // A grid of more than a million points would take minutes and hundreds of megabytes.
+    const double points = std::log(options.outermost * Z / options.innermost) / options.step;
+    if (!(options.innermost > 0) || !(points > 16) || !(points < 1e6)) {
+        result.message = "the grid options do not give a usable grid";
         return result;
     }
     result.status = AtomStatus::NotConverged;

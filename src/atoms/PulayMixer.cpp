@@ -1,5 +1,6 @@
 #include "atoms/PulayMixer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -72,9 +73,18 @@ std::vector<double> PulayMixer::next(const std::vector<double>& input,
     const std::size_t k = m_inputs.size();
     std::vector<std::vector<double>> a(k + 1, std::vector<double>(k + 1, 1.0));
     std::vector<double> c(k + 1, 0.0);
+    double largest = 0;
     for (std::size_t i = 0; i < k; ++i) {
         for (std::size_t j = 0; j < k; ++j) {
             a[i][j] = dot(m_residuals[i], m_residuals[j]);
+        }
+        largest = std::max(largest, a[i][i]);
+    }
+    // Scaled to order one, so that the elimination sees the residuals and the constraint row
+    // alike even when the residuals have become tiny.
+    for (std::size_t i = 0; i < k && largest > 0; ++i) {
+        for (std::size_t j = 0; j < k; ++j) {
+            a[i][j] /= largest;
         }
     }
     a[k][k] = 0;

@@ -72,6 +72,9 @@ private slots:
     void interpolationBetweenGridPoints();
     void badInputIsRefused_data();
     void badInputIsRefused();
+    void noElectronsIsRefused();
+    void badGridIsRefused_data();
+    void badGridIsRefused();
     void unconvergedSolveGivesNoFunctions();
     void solvesInParallelThreadsAlike();
 };
@@ -234,6 +237,39 @@ void TestAtomSolver::badInputIsRefused() {
     QFETCH(int, electrons);
     const std::vector<Subshell> configuration{{1, 0, 2}, {2, 0, 2}, {2, 1, electrons}};
     const AtomResult atom = solveAtom(Z, configuration, AtomOptions{});
+    QCOMPARE(atom.status, AtomStatus::InvalidInput);
+    QVERIFY(!atom.message.empty());
+    QVERIFY(atom.orbitals.empty());
+}
+
+void TestAtomSolver::noElectronsIsRefused() {
+    for (const std::vector<Subshell>& configuration :
+         {std::vector<Subshell>{}, std::vector<Subshell>{{1, 0, 0}, {2, 1, 0}}}) {
+        const AtomResult atom = solveAtom(10, configuration, AtomOptions{});
+        QCOMPARE(atom.status, AtomStatus::InvalidInput);
+        QVERIFY(!atom.message.empty());
+    }
+}
+
+void TestAtomSolver::badGridIsRefused_data() {
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("outermost");
+    QTest::newRow("zero step") << 0.0 << 120.0;
+    QTest::newRow("negative step") << -0.01 << 120.0;
+    QTest::newRow("not a number") << std::nan("") << 120.0;
+    QTest::newRow("a billion points") << 1e-8 << 120.0;
+    QTest::newRow("endless") << 0.004 << HUGE_VAL;
+    QTest::newRow("ends at the start") << 0.004 << 1e-9;
+}
+
+// Options that give no usable grid are refused at once, never a long or huge solve.
+void TestAtomSolver::badGridIsRefused() {
+    QFETCH(double, step);
+    QFETCH(double, outermost);
+    AtomOptions options;
+    options.step = step;
+    options.outermost = outermost;
+    const AtomResult atom = solveAtom(10, options);
     QCOMPARE(atom.status, AtomStatus::InvalidInput);
     QVERIFY(!atom.message.empty());
     QVERIFY(atom.orbitals.empty());
