@@ -57,8 +57,10 @@ struct AtomResult {
     double virialRatio() const;
 };
 
-// Kohn-Sham local-density atom Z (1 to 86) in its ground configuration: Slater exchange and
+// Kohn-Sham local-density atom Z (1 to 86) in its ground configuration (groundState, whose
+// exceptions are also those of NIST's local-density tables for H to Rn): Slater exchange and
 // Vosko-Wilk-Nusair correlation, non-relativistic, spherically averaged occupations.
+// Deterministic and free of shared state, so atoms may be solved on several threads at once.
 AtomResult solveAtom(int Z);
 AtomResult solveAtom(int Z, const AtomOptions& options);
 AtomResult solveAtom(int Z, const std::vector<Subshell>& configuration, const AtomOptions& options);
