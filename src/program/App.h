@@ -78,8 +78,9 @@ private:
     void copyPlot() override;
     void showDownload() override;
     void showSlater() override;
-    // Adds a Z* to the radial chooser's field and ticks orbital (n, l), showing the radial
-    // plot; the plot follows through the chooser's own handlers.
+    // Puts a Z* piece bound to orbital (n, l) into the radial chooser's field, in place of
+    // its text or after it, showing the radial plot; the plot follows through the
+    // chooser's own handlers.
     void useCharge(WindowSlater::ChargeUse use, const QString& piece, int n, int l);
     void setLandmarks(bool shown) override;
     void quit() override;
