@@ -1,8 +1,8 @@
 #include "orbitals/Slater.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace nodalux {
 
@@ -101,16 +101,36 @@ std::string superscript(int number) {
     return text;
 }
 
+// Always with a point, whatever the locale: the Z* field reads it back.
 std::string fixed(double value, int decimals) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    char buffer[400];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
 }
 
 // The rank of a subshell's group in Slater's order: (ns, np) share one, (nd) and (nf) have
 // their own, after (ns, np) of the same n.
 int groupRank(int n, int l) {
     return 3 * n + (l <= 1 ? 0 : l - 1);
+}
+
+// The configuration in Slater's groups, in their order.
+std::vector<std::vector<Subshell>> slaterGroups(std::vector<Subshell> configuration) {
+    std::sort(configuration.begin(), configuration.end(), [](const Subshell& a, const Subshell& b) {
+        return groupRank(a.n, a.l) != groupRank(b.n, b.l)
+                   ? groupRank(a.n, a.l) < groupRank(b.n, b.l)
+                   : a.l < b.l;
+    });
+    std::vector<std::vector<Subshell>> groups;
+    for (const Subshell& s : configuration) {
+        if (groups.empty() ||
+            groupRank(groups.back().front().n, groups.back().front().l) != groupRank(s.n, s.l)) {
+            groups.emplace_back();
+        }
+        groups.back().push_back(s);
+    }
+    return groups;
 }
 
 } // namespace
@@ -152,22 +172,42 @@ std::vector<Subshell> groundState(int Z) {
     return configuration;
 }
 
+SlaterConfiguration slaterConfiguration(int Z, int n, int l) {
+    SlaterConfiguration chosen{groundState(Z), false, {}};
+    std::vector<Subshell>& shells = chosen.subshells;
+    const auto holds = [&](const Subshell& s) { return s.n == n && s.l == l; };
+    if (shells.empty() || std::any_of(shells.begin(), shells.end(), holds)) {
+        return chosen;
+    }
+    // The outermost electron: of the highest n, and of the highest l within it.
+    const auto outermost =
+        std::max_element(shells.begin(), shells.end(), [](const Subshell& a, const Subshell& b) {
+            return a.n != b.n ? a.n < b.n : a.l < b.l;
+        });
+    chosen.excited = true;
+    chosen.movedFrom = {outermost->n, outermost->l, 1};
+    if (--outermost->electrons == 0) {
+        shells.erase(outermost);
+    }
+    // In the place the subshell fills, by Madelung's rule (n + l, then n).
+    const auto fillsAfter = [](const Subshell& a, const Subshell& b) {
+        return a.n + a.l != b.n + b.l ? a.n + a.l > b.n + b.l : a.n > b.n;
+    };
+    const Subshell target{n, l, 1};
+    const auto place = std::find_if(shells.begin(), shells.end(),
+                                    [&](const Subshell& s) { return fillsAfter(s, target); });
+    shells.insert(place, target);
+    return chosen;
+}
+
 SlaterResult slater(int Z, int n, int l) {
     SlaterResult result;
-    std::vector<Subshell> configuration = groundState(Z);
-    std::sort(configuration.begin(), configuration.end(), [](const Subshell& a, const Subshell& b) {
-        return groupRank(a.n, a.l) != groupRank(b.n, b.l)
-                   ? groupRank(a.n, a.l) < groupRank(b.n, b.l)
-                   : a.l < b.l;
-    });
-    for (const Subshell& s : configuration) {
-        if (result.groups.empty() ||
-            groupRank(result.groups.back().front().n, result.groups.back().front().l) !=
-                groupRank(s.n, s.l)) {
-            result.groups.emplace_back();
-        }
-        result.groups.back().push_back(s);
-    }
+    const SlaterConfiguration chosen = slaterConfiguration(Z, n, l);
+    result.configuration = chosen.subshells;
+    result.excited = chosen.excited;
+    result.movedFrom = chosen.movedFrom;
+    result.groups = slaterGroups(chosen.subshells);
+    const std::vector<Subshell>& configuration = chosen.subshells;
 
     int same = 0;
     int inner = 0;  // shell n - 1, for an s or p electron
@@ -222,8 +262,11 @@ std::string configurationText(const std::vector<Subshell>& configuration) {
 }
 
 std::string shortConfigurationText(int Z) {
+    return shortConfigurationText(Z, groundState(Z));
+}
+
+std::string shortConfigurationText(int Z, const std::vector<Subshell>& full) {
     static constexpr std::array<int, 5> nobleGases{2, 10, 18, 36, 54};
-    const std::vector<Subshell> full = groundState(Z);
     int core = 0;
     for (const int gas : nobleGases) {
         if (gas < Z) {

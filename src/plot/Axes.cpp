@@ -1,6 +1,7 @@
 #include "plot/Axes.h"
 
 #include "core/Conversions.h"
+#include "plot/ChargedCurves.h"
 #include "plot/Geometry.h"
 
 #include <cmath>
@@ -142,11 +143,12 @@ void axes(PlotState& s, Graphics& g, const std::string& xtitle, const std::strin
         verticalTicks(context);
     }
 
-    for (Integer i = 1; i <= s.norbit && i < static_cast<Integer>(s.name.size()); ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        g.SetDrawingColor(s.kolor[k % 10]);
-        g.DrawText(s.name[k], static_cast<double>(s.w0) - g.TextWidth(s.name[k] + " "),
-                   H * static_cast<double>(i));
+    const std::vector<LegendEntry> legend = legendEntries(s);
+    for (std::size_t line = 1; line <= legend.size(); ++line) {
+        const LegendEntry& entry = legend[line - 1];
+        g.SetDrawingColor(s.kolor[entry.orbital % 10]);
+        g.DrawText(entry.text, static_cast<double>(s.w0) - g.TextWidth(entry.text + " "),
+                   H * static_cast<double>(line));
     }
 }
 

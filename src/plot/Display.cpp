@@ -4,6 +4,7 @@
 #include "core/Conversions.h"
 #include "plot/Axes.h"
 #include "plot/Captions.h"
+#include "plot/ChargedCurves.h"
 #include "plot/Geometry.h"
 #include "plot/LandmarkMarks.h"
 #include "plot/Polar.h"
@@ -15,13 +16,6 @@
 
 namespace nodalux {
 namespace {
-
-// The number value of a Z* entry, or 0 when it cannot be drawn (not a positive number,
-// or too large for a single-precision value).
-Single chargeOf(const std::string& entry) {
-    const double Z = textToNumber(entry);
-    return Z > 0 && Z <= std::numeric_limits<Single>::max() ? static_cast<Single>(Z) : 0.0f;
-}
 
 // The plotted value at sample m: R at r = m / res, or R^2 r^2.
 Single sampleValue(const PlotState& s, const RadialFunction& R, double m) {
@@ -36,13 +30,12 @@ Single sampleValue(const PlotState& s, const RadialFunction& R, double m) {
 // Every curve's samples at m = 0 .. last, worked out once for both passes. The +/- mode
 // reads the same samples mirrored, since it evaluates at |r|.
 struct Samples {
-    std::size_t count = 0; // samples per curve
-    std::vector<Single> charges;
-    std::vector<Single> values; // [charge][orbital][m]
+    std::size_t count = 0;      // samples per curve
+    std::vector<Single> values; // [curve][m]
 
-    Single at(std::size_t charge, std::size_t orbital, std::size_t norbit, Integer m) const {
+    Single at(std::size_t curve, Integer m) const {
         const auto index = static_cast<std::size_t>(m < 0 ? -m : m);
-        return values[(charge * norbit + orbital) * count + index];
+        return values[curve * count + index];
     }
 };
 
@@ -58,37 +51,28 @@ void radialPlot(PlotState& s, Graphics& g, Single maxx) {
     if (s.norbit <= 0) {
         return;
     }
-    const auto norbit = static_cast<std::size_t>(std::min<Integer>(s.norbit, 21));
     const auto res = static_cast<double>(s.res);
     const double last = static_cast<double>(maxx) * res;
     const Integer lastSample = toInteger(std::floor(last));
 
     // Scaling pass.
+    const std::vector<PlannedCurve> curves = plannedCurves(s);
     Samples samples;
     samples.count = static_cast<std::size_t>(lastSample) + 1;
-    const std::size_t entries = std::min(s.z.size(), maxDrawnCharges);
-    for (std::size_t i = 0; i < entries; ++i) {
-        samples.charges.push_back(chargeOf(s.z[i]));
-    }
-    samples.values.resize(entries * norbit * samples.count);
+    samples.values.resize(curves.size() * samples.count);
     double maxy = 0;
     double miny = 0;
-    for (std::size_t i = 0; i < entries; ++i) {
-        const Single Z = samples.charges[i];
-        if (Z <= 0) {
-            continue;
-        }
-        for (std::size_t k = 1; k <= norbit; ++k) {
-            Single* values = &samples.values[(i * norbit + k - 1) * samples.count];
-            const RadialFunction R(s.n[k], s.L[k], Z);
-            for (Integer m = 0; m <= lastSample; ++m) {
-                const Single v = sampleValue(s, R, static_cast<double>(m));
-                values[m] = v;
-                // A value that overflowed takes no part in the scale.
-                if (std::isfinite(v)) {
-                    maxy = std::max(maxy, static_cast<double>(v));
-                    miny = std::min(miny, static_cast<double>(v));
-                }
+    for (std::size_t c = 0; c < curves.size(); ++c) {
+        const std::size_t k = curves[c].orbital;
+        Single* values = &samples.values[c * samples.count];
+        const RadialFunction R(s.n[k], s.L[k], curves[c].Z);
+        for (Integer m = 0; m <= lastSample; ++m) {
+            const Single v = sampleValue(s, R, static_cast<double>(m));
+            values[m] = v;
+            // A value that overflowed takes no part in the scale.
+            if (std::isfinite(v)) {
+                maxy = std::max(maxy, static_cast<double>(v));
+                miny = std::min(miny, static_cast<double>(v));
             }
         }
     }
@@ -105,20 +89,21 @@ void radialPlot(PlotState& s, Graphics& g, Single maxx) {
             return yh(s, static_cast<Single>(1 - fraction));
         };
         const double basePen = static_cast<double>(s.linethickness) * static_cast<double>(s.pf);
+        const std::size_t entries = std::min(s.z.size(), maxDrawnCharges);
+        std::size_t c = 0;
         for (std::size_t j = 0; j < entries; ++j) {
+            // Every piece widens the pen, whether it is drawn or skipped.
             g.SetPenSize(basePen + static_cast<double>(j));
-            const Single Z = samples.charges[j];
-            if (Z <= 0) {
-                continue;
-            }
-            for (std::size_t k = 1; k <= norbit; ++k) {
-                drawn.push_back({k, Z, s.z[j]});
+            for (; c < curves.size() && curves[c].piece == j; ++c) {
+                const std::size_t k = curves[c].orbital;
+                const Single Z = curves[c].Z;
+                drawn.push_back({k, Z, curves[c].charge});
                 g.SetDrawingColor(s.kolor[k % 10]);
                 if (!s.plusminus) {
                     Single px = 0;
                     Single pv = 0;
                     for (Integer m = 0; m <= lastSample; ++m) {
-                        const Single v = samples.at(j, k - 1, norbit, m);
+                        const Single v = samples.at(c, m);
                         const double r = static_cast<double>(m) / res;
                         line(g, xw(s, static_cast<Single>(px / range)), Y(pv),
                              xw(s, static_cast<Single>(r / range)), Y(v));
@@ -135,7 +120,7 @@ void radialPlot(PlotState& s, Graphics& g, Single maxx) {
                         return xw(s, static_cast<Single>(r / range / 2 + 0.5));
                     };
                     for (Integer m = toInteger(-last); m <= lastSample; ++m) {
-                        const Single v = samples.at(j, k - 1, norbit, m);
+                        const Single v = samples.at(c, m);
                         const double r = static_cast<double>(m) / res;
                         line(g, place(px), Y(pv), place(r), Y(v));
                         pv = v;

@@ -2,18 +2,21 @@
 
 #include "orbitals/Landmarks.h"
 #include "orbitals/radial.h"
+#include "plot/ChargedCurves.h"
 #include "plot/Geometry.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace nodalux {
 namespace {
 
+// Whatever the locale: the plot reads the same on a German desktop.
 std::string threeDecimals(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.3f", value);
-    return buffer;
+    char buffer[400];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("?");
 }
 
 void dashedVertical(const PlotState& s, Graphics& g, double x) {
@@ -71,7 +74,7 @@ void drawLandmarkList(const PlotState& s, Graphics& g, const std::vector<DrawnCu
     // Below the legend and above the bottom of the plot area: the lines share that height,
     // in a smaller font where they would not fit.
     const float size = g.FontSize();
-    const double legend = g.TextHeight() * static_cast<double>(s.norbit);
+    const double legend = g.TextHeight() * static_cast<double>(legendEntries(s).size());
     const double room = yh(s, 1) - legend - 0.25 * g.TextHeight(); // the last line's descent too
     const double wanted = g.TextHeight() * static_cast<double>(curves.size());
     if (wanted > room && room > 0) {

@@ -184,16 +184,22 @@ void App::showPreferences() {
 
 void App::showSlater() {
     showWindow(m_slater, [this] {
-        return new WindowSlater(
-            *m_window1, [this](const QString& charge, int n, int l) { addCharge(charge, n, l); });
+        return new WindowSlater(*m_window1,
+                                [this](WindowSlater::ChargeUse use, const QString& piece, int n,
+                                       int l) { useCharge(use, piece, n, l); });
     });
 }
 
-void App::addCharge(const QString& charge, int n, int l) {
+void App::useCharge(WindowSlater::ChargeUse use, const QString& piece, int n, int l) {
+    const auto index = radialOrbitalIndex(n, l);
+    if (!index) {
+        return;
+    }
     openPlot(PlotKind::radial);
-    m_radchoice->appendCharge(charge);
-    if (const auto index = radialOrbitalIndex(n, l)) {
-        m_radchoice->tick(static_cast<int>(*index));
+    if (use == WindowSlater::ChargeUse::plot) {
+        m_radchoice->plotCharge(piece, static_cast<int>(*index));
+    } else {
+        m_radchoice->addCharge(piece, static_cast<int>(*index));
     }
     if (m_slater) {
         m_slater->raise();

@@ -5,6 +5,7 @@
 #include "windows/FileMenu.h"
 #include "windows/WindowIntro.h"
 #include "windows/WindowPreferences.h"
+#include "windows/WindowSlater.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,7 +18,6 @@ class Desktop;
 class Internet;
 class WindowDownload;
 class Window1;
-class WindowSlater;
 class WindowAngchoice;
 class WindowRadchoice;
 
@@ -78,9 +78,10 @@ private:
     void copyPlot() override;
     void showDownload() override;
     void showSlater() override;
-    // Adds a Z* to the radial chooser's field and ticks orbital (n, l), showing the radial
-    // plot; the plot follows through the chooser's own handlers.
-    void addCharge(const QString& charge, int n, int l);
+    // Puts a Z* piece bound to orbital (n, l) into the radial chooser's field, in place of
+    // its text or after it, showing the radial plot; the plot follows through the
+    // chooser's own handlers.
+    void useCharge(WindowSlater::ChargeUse use, const QString& piece, int n, int l);
     void setLandmarks(bool shown) override;
     void quit() override;
 

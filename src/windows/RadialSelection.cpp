@@ -1,7 +1,8 @@
 #include "windows/RadialSelection.h"
 
-#include "orbitals/RadialOrbitals.h"
 #include "core/Conversions.h"
+#include "orbitals/RadialOrbitals.h"
+#include "plot/ChargedCurves.h"
 
 #include <algorithm>
 #include <limits>
@@ -40,7 +41,48 @@ bool takeCharges(PlotState& s, const std::string& text) {
 }
 
 bool firstChargePositive(const PlotState& s) {
-    return !s.z.empty() && textToNumber(s.z[0]) > 0;
+    if (s.z.empty()) {
+        return false;
+    }
+    const ChargePiece first = readChargePiece(s.z[0]);
+    return first.kind == ChargePiece::Kind::bound ||
+           (first.kind == ChargePiece::Kind::plain && textToNumber(s.z[0]) > 0);
+}
+
+std::vector<std::string> unreadPieces(const PlotState& s) {
+    // A handful is all the field's tooltip names.
+    constexpr std::size_t most = 20;
+    std::vector<std::string> unread;
+    for (const std::string& piece : s.z) {
+        if (unread.size() == most) {
+            break;
+        }
+        if (readChargePiece(piece).kind == ChargePiece::Kind::unread &&
+            std::find(unread.begin(), unread.end(), piece) == unread.end()) {
+            unread.push_back(piece);
+        }
+    }
+    return unread;
+}
+
+std::string withChargePiece(const std::string& text, const std::string& piece) {
+    const std::string_view blanks = " \t";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos ||
+        text.substr(first, text.find_last_not_of(blanks) + 1 - first) == "1") {
+        return piece;
+    }
+    const ChargePiece added = readChargePiece(piece);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        if (sameCharge(readChargePiece(std::string_view(text).substr(start, comma - start)),
+                       added)) {
+            return text;
+        }
+        start = comma + 1;
+    }
+    return text + "," + piece;
 }
 
 bool processRadial(PlotState& s, const std::string& chargesText, const std::string& radiusText) {

@@ -3,6 +3,7 @@
 #include "core/Conversions.h"
 #include "orbitals/RadialOrbitals.h"
 #include "platform/QPainterGraphics.h"
+#include "plot/ChargedCurves.h"
 #include "windows/RadialSelection.h"
 
 #include <QCheckBox>
@@ -10,8 +11,15 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 
 namespace nodalux {
+namespace {
+
+const QString chargesHint =
+    QStringLiteral("Numbers apply to every ticked orbital; 4s=2.2 gives 4s a Z* of its own.");
+
+} // namespace
 
 WindowRadchoice::WindowRadchoice(PlotState& s, QWidget& plotWindow, ChooserActions& actions)
     : ChooserWindow(plotWindow, QStringLiteral("Radial Function"), 330, 380), m_state(s),
@@ -39,6 +47,7 @@ QPushButton* WindowRadchoice::addChargeControls() {
     m_charges = new QLineEdit(this);
     setControlName(m_charges, "TextField3");
     m_charges->setGeometry(205, 6, 120, 22);
+    m_charges->setToolTip(chargesHint);
     QLabel* note = addLabel(
         "Label10",
         QStringLiteral("Separate multiple Z* values with commas. Line thickness will vary."),
@@ -132,9 +141,16 @@ void WindowRadchoice::restoreFromState() {
     m_plusMinus->setChecked(m_state.plusminus);
 }
 
-void WindowRadchoice::appendCharge(const QString& charge) {
-    const QString text = m_charges->text();
-    m_charges->setText(text.isEmpty() ? charge : text + QLatin1Char(',') + charge);
+void WindowRadchoice::plotCharge(const QString& piece, int i) {
+    clear();
+    m_charges->setText(piece);
+    tick(i);
+}
+
+void WindowRadchoice::addCharge(const QString& piece, int i) {
+    m_charges->setText(QString::fromStdString(
+        withChargePiece(m_charges->text().toStdString(), piece.toStdString())));
+    tick(i);
 }
 
 void WindowRadchoice::tick(int i) {
@@ -144,9 +160,34 @@ void WindowRadchoice::tick(int i) {
 }
 
 void WindowRadchoice::chargesChanged(const QString& text) {
-    if (takeCharges(m_state, text.toStdString())) {
+    const bool positive = takeCharges(m_state, text.toStdString());
+    showUnread(unreadPieces(m_state));
+    // A charge bound to an orbital ticks it; the box's handler runs process.
+    for (const std::size_t i : boundOrbitals(m_state.z)) {
+        tick(static_cast<int>(i));
+    }
+    if (positive) {
         process();
     }
+}
+
+void WindowRadchoice::showUnread(const std::vector<std::string>& unread) {
+    // A red frame and the pieces named: the edit goes on, and they are simply not drawn.
+    if (unread.empty()) {
+        m_charges->setStyleSheet(QString());
+        m_charges->setToolTip(chargesHint);
+        return;
+    }
+    QStringList named;
+    for (std::size_t i = 0; i < unread.size() && i < 3; ++i) {
+        named << QStringLiteral("\u201C%1\u201D").arg(QString::fromStdString(unread[i]));
+    }
+    if (unread.size() > 3) {
+        named << QStringLiteral("\u2026");
+    }
+    m_charges->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
+    m_charges->setToolTip(QStringLiteral("Not understood, so not drawn: %1.\n%2")
+                              .arg(named.join(QStringLiteral(", ")), chargesHint));
 }
 
 void WindowRadchoice::process() {

@@ -4,6 +4,8 @@
 #include "windows/ChooserWindow.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QLineEdit;
@@ -19,8 +21,11 @@ class WindowRadchoice : public ChooserWindow {
 public:
     WindowRadchoice(PlotState& s, QWidget& plotWindow, ChooserActions& actions);
 
-    // Adds charge at the end of the Z* field, after a comma.
-    void appendCharge(const QString& charge);
+    // The Z* piece bound to orbital i (0 to 20), such as "4s=2.2", in place of the Z* text,
+    // with only that orbital ticked.
+    void plotCharge(const QString& piece, int i);
+    // The piece added to the Z* text (see withChargePiece), and orbital i ticked.
+    void addCharge(const QString& piece, int i);
     // Ticks orbital i (0 to 20).
     void tick(int i);
 
@@ -43,6 +48,7 @@ private:
     void restoreFromState();
 
     void chargesChanged(const QString& text);
+    void showUnread(const std::vector<std::string>& unread);
     void clear();
     void switchToAngular();
 

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int elementRole = Qt::UserRole;
 constexpr int orbitalRole = Qt::UserRole;
+constexpr char letters[] = "spdfgh";
 
 QLabel* resultLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
@@ -54,10 +55,10 @@ std::vector<Subshell> orbitalsOf(int Z) {
 
 } // namespace
 
-WindowSlater::WindowSlater(QWidget& plotWindow, AddCharge addCharge)
+WindowSlater::WindowSlater(QWidget& plotWindow, UseCharge useCharge)
     : QWidget(&plotWindow,
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_addCharge(std::move(addCharge)) {
+      m_useCharge(std::move(useCharge)) {
     setObjectName(QStringLiteral("WindowSlater"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Z* from Slater's Rules"));
@@ -86,8 +87,12 @@ WindowSlater::WindowSlater(QWidget& plotWindow, AddCharge addCharge)
     QFont bold = m_charge->font();
     bold.setBold(true);
     m_charge->setFont(bold);
-    m_add = new QPushButton(QStringLiteral("Add to Z*"), this);
+    m_plot = new QPushButton(QStringLiteral("Plot"), this);
+    m_plot->setObjectName(QStringLiteral("PlotCharge"));
+    m_plot->setToolTip(QStringLiteral("Plot this orbital alone, at this Z*"));
+    m_add = new QPushButton(QStringLiteral("Add"), this);
     m_add->setObjectName(QStringLiteral("AddCharge"));
+    m_add->setToolTip(QStringLiteral("Add this orbital at this Z* to the plot"));
     m_add->setDefault(true);
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setObjectName(QStringLiteral("CloseSlater"));
@@ -113,6 +118,7 @@ QLayout* WindowSlater::makeLayout() {
     form->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(m_plot);
     buttons->addWidget(m_add);
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout;
@@ -127,8 +133,9 @@ void WindowSlater::connectHandlers() {
     connect(m_search, &QLineEdit::textChanged, this, &WindowSlater::filter);
     connect(m_elements, &QListWidget::currentRowChanged, this, &WindowSlater::elementChosen);
     connect(m_orbitals, &QComboBox::currentIndexChanged, this, &WindowSlater::orbitalChosen);
-    connect(m_add, &QPushButton::clicked, this, &WindowSlater::addCharge);
-    connect(m_search, &QLineEdit::returnPressed, this, &WindowSlater::addCharge);
+    connect(m_plot, &QPushButton::clicked, this, [this] { useCharge(ChargeUse::plot); });
+    connect(m_add, &QPushButton::clicked, this, [this] { useCharge(ChargeUse::add); });
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { useCharge(ChargeUse::add); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -192,7 +199,7 @@ void WindowSlater::showNoMatch() {
     m_grouping->clear();
     m_shielding->clear();
     m_charge->setText(QStringLiteral("No element by that name."));
-    m_chargeText.clear();
+    m_piece.clear();
 }
 
 void WindowSlater::elementChosen() {
@@ -207,13 +214,12 @@ void WindowSlater::elementChosen() {
     for (const Subshell& s : orbitalsOf(Z)) {
         QString text = QString::fromStdString(subshellText(s));
         if (s.electrons == 0) {
-            text = QStringLiteral("%1%2 (empty)").arg(s.n).arg(QChar("spdfgh"[s.l]));
+            text = QStringLiteral("%1%2 (empty)").arg(s.n).arg(QChar(letters[s.l]));
         }
         m_orbitals->addItem(text, QPoint(s.n, s.l));
     }
     // The outermost occupied orbital: the last to fill.
     m_orbitals->setCurrentIndex(static_cast<int>(configuration.size()) - 1);
-    m_configuration->setText(QString::fromStdString(shortConfigurationText(Z)));
     orbitalChosen();
 }
 
@@ -225,9 +231,22 @@ void WindowSlater::orbitalChosen() {
     const int Z = item->data(elementRole).toInt();
     const QPoint orbital = m_orbitals->currentData(orbitalRole).toPoint();
     const SlaterResult result = slater(Z, orbital.x(), orbital.y());
+    QString configuration = QString::fromStdString(shortConfigurationText(Z, result.configuration));
+    if (result.excited) {
+        const Subshell& from = result.movedFrom;
+        configuration += QStringLiteral("\nExcited: the %1%2 electron moved to %3%4")
+                             .arg(from.n)
+                             .arg(QChar(letters[from.l]))
+                             .arg(orbital.x())
+                             .arg(QChar(letters[orbital.y()]));
+    }
+    m_configuration->setText(configuration);
     m_grouping->setText(QString::fromStdString(groupingText(result.groups)));
     m_shielding->setText(QString::fromStdString(shieldingText(result)));
-    m_chargeText = QString::fromStdString(chargeText(result.effectiveCharge));
+    m_piece = QStringLiteral("%1%2=%3")
+                  .arg(orbital.x())
+                  .arg(QChar(letters[orbital.y()]))
+                  .arg(QString::fromStdString(chargeText(result.effectiveCharge)));
     m_charge->setText(QStringLiteral("Z* = Z − S = %1 − %2 = %3")
                           .arg(Z)
                           .arg(result.shielding, 0, 'f', 2)
@@ -244,12 +263,12 @@ void WindowSlater::choose(int Z, int n, int l) {
     }
 }
 
-void WindowSlater::addCharge() {
-    if (m_chargeText.isEmpty() || m_orbitals->currentIndex() < 0) {
+void WindowSlater::useCharge(ChargeUse use) {
+    if (m_piece.isEmpty() || m_orbitals->currentIndex() < 0) {
         return;
     }
     const QPoint orbital = m_orbitals->currentData(orbitalRole).toPoint();
-    m_addCharge(m_chargeText, orbital.x(), orbital.y());
+    m_useCharge(use, m_piece, orbital.x(), orbital.y());
 }
 
 } // namespace nodalux

@@ -14,16 +14,19 @@ class QPushButton;
 namespace nodalux {
 
 // Z* from Slater's rules: pick an element and one of its orbitals, see the configuration,
-// Slater's groups and the shielding term by term, and add the Z* to the radial plot.
+// Slater's groups and the shielding term by term, and plot the orbital at that Z* ("Plot")
+// or add it to the curves already there ("Add").
 class WindowSlater : public QWidget {
     Q_OBJECT
 
 public:
-    // Adds a Z* to the radial plot and ticks orbital (n, l) there.
-    using AddCharge = std::function<void(const QString& charge, int n, int l)>;
+    enum class ChargeUse { plot, add };
+    // Puts a Z* piece bound to orbital (n, l), such as "4s=2.2", on the radial plot: in
+    // place of the Z* text (plot) or after it (add).
+    using UseCharge = std::function<void(ChargeUse use, const QString& piece, int n, int l)>;
 
     // Floats over plotWindow, beside it where there is room.
-    WindowSlater(QWidget& plotWindow, AddCharge addCharge);
+    WindowSlater(QWidget& plotWindow, UseCharge useCharge);
 
     // Selects element Z (1 to 86) and its orbital (n, l), if it has one.
     void choose(int Z, int n, int l);
@@ -37,9 +40,9 @@ private:
     void filter(const QString& text);
     void elementChosen();
     void orbitalChosen();
-    void addCharge();
+    void useCharge(ChargeUse use);
 
-    AddCharge m_addCharge;
+    UseCharge m_useCharge;
     QLineEdit* m_search;
     QListWidget* m_elements;
     QComboBox* m_orbitals;
@@ -47,9 +50,10 @@ private:
     QLabel* m_grouping;
     QLabel* m_shielding;
     QLabel* m_charge;
+    QPushButton* m_plot;
     QPushButton* m_add;
     QPushButton* m_close;
-    QString m_chargeText;
+    QString m_piece; // the Z* piece of the chosen orbital, "4s=2.2"
 };
 
 } // namespace nodalux

@@ -18,6 +18,8 @@ private slots:
     void exceptionsToTheFillingOrder();
     void everyElementHoldsItsElectrons();
     void groupingAndSum();
+    void emptySubshellsTakeTheOutermostElectron_data();
+    void emptySubshellsTakeTheOutermostElectron();
     void chargeForTheField_data();
     void chargeForTheField();
     void landmarks_data();
@@ -110,6 +112,66 @@ void TestSlater::groupingAndSum() {
              QStringLiteral("5 × 0.35 + 18 × 1.00 = 19.75"));
     QCOMPARE(QString::fromStdString(shieldingText(slater(2, 1, 0))),
              QStringLiteral("1 × 0.30 = 0.30"));
+}
+
+void TestSlater::emptySubshellsTakeTheOutermostElectron_data() {
+    QTest::addColumn<int>("Z");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("l");
+    QTest::addColumn<QString>("configuration");
+    QTest::addColumn<QString>("movedFrom"); // empty for the ground state
+    QTest::addColumn<double>("charge");
+    QTest::newRow("Li 2s, the ground state") << 3 << 2 << 0 << "[He] 2s¹"
+                                             << "" << 1.30;
+    QTest::newRow("Li 2p, in one group with 2s") << 3 << 2 << 1 << "[He] 2p¹"
+                                                 << "2s" << 1.30;
+    QTest::newRow("Na 3p") << 11 << 3 << 1 << "[Ne] 3p¹"
+                           << "3s" << 2.20;
+    QTest::newRow("Na 3d") << 11 << 3 << 2 << "[Ne] 3d¹"
+                           << "3s" << 1.00;
+    QTest::newRow("K 3d") << 19 << 3 << 2 << "[Ar] 3d¹"
+                          << "4s" << 1.00;
+    QTest::newRow("K 4p") << 19 << 4 << 1 << "[Ar] 4p¹"
+                          << "4s" << 2.20;
+    QTest::newRow("Ca 3d: 4s no longer shields") << 20 << 3 << 2 << "[Ar] 4s¹ 3d¹"
+                                                 << "4s" << 2.00;
+    QTest::newRow("Ca 4p") << 20 << 4 << 1 << "[Ar] 4s¹ 4p¹"
+                           << "4s" << 2.85;
+    QTest::newRow("Sc 4p: 4s is outermost, not 3d") << 21 << 4 << 1 << "[Ar] 4s¹ 3d¹ 4p¹"
+                                                    << "4s" << 3.00;
+    QTest::newRow("Ga 4d") << 31 << 4 << 2 << "[Ar] 4s² 3d¹⁰ 4d¹"
+                           << "4p" << 1.00;
+    QTest::newRow("Ga 5s") << 31 << 5 << 0 << "[Ar] 4s² 3d¹⁰ 5s¹"
+                           << "4p" << 1.30;
+    QTest::newRow("Pd 5s, empty by an exception") << 46 << 5 << 0 << "[Kr] 5s¹ 4d⁹"
+                                                  << "4d" << 3.55;
+    QTest::newRow("H 2p") << 1 << 2 << 1 << "2p¹"
+                          << "1s" << 1.00;
+}
+
+void TestSlater::emptySubshellsTakeTheOutermostElectron() {
+    QFETCH(int, Z);
+    QFETCH(int, n);
+    QFETCH(int, l);
+    QFETCH(QString, configuration);
+    QFETCH(QString, movedFrom);
+    QFETCH(double, charge);
+    const SlaterResult result = slater(Z, n, l);
+    QCOMPARE(QString::fromStdString(shortConfigurationText(Z, result.configuration)),
+             configuration);
+    QCOMPARE(result.excited, !movedFrom.isEmpty());
+    if (result.excited) {
+        const QString from =
+            QString::number(result.movedFrom.n) + QChar("spdfgh"[result.movedFrom.l]);
+        QCOMPARE(from, movedFrom);
+    }
+    int electrons = 0;
+    for (const Subshell& s : result.configuration) {
+        electrons += s.electrons;
+    }
+    QCOMPARE(electrons, Z);
+    QVERIFY2(std::abs(result.effectiveCharge - charge) < 1e-9,
+             qPrintable(QString::number(result.effectiveCharge, 'f', 6)));
 }
 
 void TestSlater::chargeForTheField_data() {

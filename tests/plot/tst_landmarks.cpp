@@ -91,8 +91,8 @@ void TestLandmarks::listUnderTheLegend() {
                                  "2p, Z* 1: nodes none; r max 4.000; <r> 5.000",
                                  "2s, Z* 2: nodes 1.000; r max 2.618; <r> 3.000",
                                  "2p, Z* 2: nodes none; r max 2.000; <r> 2.500"}));
-    // Below the two legend lines.
-    QCOMPARE(ys, (std::vector<double>{45, 60, 75, 90}));
+    // Below the four legend lines: each orbital at each of the two charges.
+    QCOMPARE(ys, (std::vector<double>{75, 90, 105, 120}));
 }
 
 void TestLandmarks::offLeavesThePlotAsItWas() {

@@ -70,11 +70,12 @@ void TestMenus::slaterChargeGoesOntoThePlot() {
     QVERIFY(control<QLabel>(slater, "EffectiveCharge")->text().endsWith("= 2.20"));
     QCOMPARE(control<QLabel>(slater, "Shielding")->text(),
              QStringLiteral("8 × 0.85 + 10 × 1.00 = 16.80"));
+    // Added to the untouched start value "1", the charge replaces it, bound to 4s.
     control<QAbstractButton>(slater, "AddCharge")->click();
     settle();
     WindowRadchoice* chooser = m_app->radchoice();
     QVERIFY(chooser);
-    QCOMPARE(control<QLineEdit>(chooser, "TextField3")->text(), QStringLiteral("1,2.2"));
+    QCOMPARE(control<QLineEdit>(chooser, "TextField3")->text(), QStringLiteral("4s=2.2"));
     QVERIFY(control<QCheckBox>(chooser, "CheckBox1", 3)->isChecked()); // 4s
     QCOMPARE(m_app->window1().windowTitle(), QStringLiteral("Radial Function"));
 
@@ -82,10 +83,10 @@ void TestMenus::slaterChargeGoesOntoThePlot() {
     slater->choose(19, 3, 2);
     QVERIFY(control<QLabel>(slater, "EffectiveCharge")->text().endsWith("= 1.00"));
     control<QAbstractButton>(slater, "AddCharge")->click();
-    QCOMPARE(control<QLineEdit>(chooser, "TextField3")->text(), QStringLiteral("1,2.2,1"));
+    QCOMPARE(control<QLineEdit>(chooser, "TextField3")->text(), QStringLiteral("4s=2.2,3d=1"));
     QVERIFY(control<QCheckBox>(chooser, "CheckBox1", 11)->isChecked()); // 3d
     QCOMPARE(m_app->state().norbit, Integer(2));
-    QCOMPARE(entries(m_app->state()), (QStringList{"1", "2.2", "1"}));
+    QCOMPARE(entries(m_app->state()), (QStringList{"4s=2.2", "3d=1"}));
 
     // Other spellings find the element; a name of nothing adds nothing.
     auto* search = control<QLineEdit>(slater, "ElementSearch");
@@ -96,7 +97,7 @@ void TestMenus::slaterChargeGoesOntoThePlot() {
     QTest::keyClicks(search, "Unobtainium");
     QVERIFY(control<QLabel>(slater, "Configuration")->text().isEmpty());
     control<QAbstractButton>(slater, "AddCharge")->click();
-    QCOMPARE(control<QLineEdit>(chooser, "TextField3")->text(), QStringLiteral("1,2.2,1"));
+    QCOMPARE(control<QLineEdit>(chooser, "TextField3")->text(), QStringLiteral("4s=2.2,3d=1"));
 }
 
 void TestMenus::landmarksItemMarksTheCurves() {
