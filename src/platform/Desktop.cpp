@@ -2,6 +2,7 @@
 
 #include "platform/Appearance.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -38,6 +39,16 @@ std::optional<QString> Desktop::chooseSaveFile(const QString& fileType,
     if (file) {
         m_lastFolder = QFileInfo(*file).absolutePath();
     }
+    return file;
+}
+
+std::optional<QString> Desktop::chooseOpenFile(const QString& title, const QString& nameFilter) {
+    const QString file = QFileDialog::getOpenFileName(QApplication::activeWindow(), title,
+                                                      m_lastFolder, nameFilter);
+    if (file.isEmpty()) {
+        return std::nullopt;
+    }
+    m_lastFolder = QFileInfo(file).absolutePath();
     return file;
 }
 

@@ -24,6 +24,10 @@ public:
     // gets defaultSuffix, when one is given.
     std::optional<QString> chooseSaveFile(const QString& fileType, const QString& suggestedName,
                                           const QString& defaultSuffix);
+    // The open dialog, showing the files that nameFilter admits ("Lessons (*.nodalux)"), in
+    // the folder of the last file chosen in a save or open dialog of this run. Returns the
+    // file chosen, or nothing when cancelled.
+    virtual std::optional<QString> chooseOpenFile(const QString& title, const QString& nameFilter);
     // The page setup dialog for printer; false when cancelled.
     virtual bool setUpPage(QPrinter& printer) = 0;
     // The print dialog for printer; false when cancelled.

@@ -16,6 +16,7 @@
 #include "nodalux/Version.h"
 
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QWindow>
 
 #ifndef NODALUX_WEBSOURCE
@@ -50,6 +51,7 @@ App::App(Desktop* desktop, Internet* internet)
         internet = m_ownInternet.get();
     }
     m_internet = internet;
+    m_lessonMenu = new LessonMenu(*m_window1->menuBar(), static_cast<LessonActions&>(*this));
 }
 
 App::~App() {
@@ -92,9 +94,13 @@ void App::opening() {
     about();
 }
 
-void App::about() {
+void App::setVersionAndSite() {
     m_state.version = programVersion;
     m_state.websource = NODALUX_WEBSOURCE;
+}
+
+void App::about() {
+    setVersionAndSite();
     if (!m_intro || m_intro->isHidden()) {
         m_intro = new WindowIntro(*m_window1, m_state.bord, *this);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/PlotState.h"
+#include "lessons/LessonFile.h"
+#include "lessons/LessonMenu.h"
 #include "windows/ChooserWindow.h"
 #include "windows/FileMenu.h"
 #include "windows/WindowIntro.h"
@@ -29,7 +31,8 @@ class App : public QObject,
             private MenuActions,
             private ChooserActions,
             private PreferencesActions,
-            private IntroActions {
+            private IntroActions,
+            private LessonActions {
     Q_OBJECT
 
 public:
@@ -44,6 +47,19 @@ public:
     // The start: the start values, the plot geometry from the plot window's size, and the
     // introduction, with the plot window not yet shown.
     void opening();
+
+    // The start with a lesson: the start values, then the lesson's first view in the plot
+    // window with its chooser, and no introduction. A lesson that cannot be read is reported
+    // and the start goes on as without it.
+    void openingWithLesson(const QString& path);
+    // Reads the lesson at path and shows its first view; one that cannot be read is
+    // reported, naming the file and the problem, and changes nothing.
+    bool loadLesson(const QString& path);
+    // Shows view index of the lesson: the state takes it as the choosers would, and the
+    // open choosers and the landmarks' menu item follow.
+    void showView(int index);
+    const Lesson& lesson() const { return m_lesson; }
+    int viewIndex() const { return m_viewIndex; }
 
     // Shows the chooser, making it if it is not open, and brings it to the front.
     void showRadchoice();
@@ -85,6 +101,16 @@ private:
     void setLandmarks(bool shown) override;
     void quit() override;
 
+    void openLesson() override;
+    void saveLesson() override;
+    void addView() override;
+    void nextView() override;
+    void previousView() override;
+    void openRecentLesson(const QString& path) override;
+    QStringList recentLessons() override;
+    void showLessonPosition();
+    void setVersionAndSite();
+
     PlotState m_state;
     std::unique_ptr<Window1> m_window1;
     QPointer<WindowRadchoice> m_radchoice;
@@ -98,6 +124,10 @@ private:
     std::unique_ptr<Internet> m_ownInternet;
     Internet* m_internet;
     bool m_plotWindowShown = false;
+    LessonMenu* m_lessonMenu = nullptr;
+    Lesson m_lesson;
+    int m_viewIndex = -1;
+    QString m_lessonPath;
 };
 
 } // namespace nodalux

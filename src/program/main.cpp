@@ -1,14 +1,61 @@
 #include "platform/Process.h"
 #include "program/App.h"
+#include "program/CommandLine.h"
+#include "program/Render.h"
 
 #include "nodalux/Version.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+QStringList argumentList(int argc, char* argv[]) {
+    QStringList list;
+    for (int i = 0; i < argc; ++i) {
+        list << QString::fromLocal8Bit(argv[i]);
+    }
+    return list;
+}
+
+// Help, the version or a mistake on the command line: printed, with no window and no display.
+int printAndExit(const nodalux::StartArguments& start) {
+    if (!start.error.isEmpty()) {
+        std::fprintf(stderr, "nodalux: %s\n", qPrintable(start.error));
+        return 2;
+    }
+    std::fputs(qPrintable(start.print), stdout);
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     nodalux::ignoreFileSizeSignal();
+    if (argc > 1 && std::strcmp(argv[1], "render") == 0) {
+        // Drawing into files needs no display, whatever the environment says.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The platform's notes on setting itself up (no runtime folder, say) would come
+        // between the user and the one line that says what went wrong.
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString&) {});
+        const QGuiApplication application(argc, argv);
+        qInstallMessageHandler(previous);
+        return nodalux::renderMain(QGuiApplication::arguments());
+    }
+    if (nodalux::asksHelpOrVersion(argumentList(argc, argv))) {
+        const QCoreApplication application(argc, argv);
+        return printAndExit(nodalux::parseStartArguments(argumentList(argc, argv)));
+    }
     QApplication application(argc, argv);
+    // The toolkit's own options (-platform, -style ...) are gone from the arguments now.
+    const nodalux::StartArguments start = nodalux::parseStartArguments(QApplication::arguments());
+    if (!start.error.isEmpty()) {
+        return printAndExit(start);
+    }
     QApplication::setApplicationName(QStringLiteral("Nodalux"));
     QApplication::setApplicationVersion(QString::fromLatin1(nodalux::versionNumber));
     // Ties the windows to the menu entry and its icon.
@@ -18,6 +65,10 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     nodalux::App app;
-    app.opening();
+    if (start.lesson.isEmpty()) {
+        app.opening();
+    } else {
+        app.openingWithLesson(start.lesson);
+    }
     return QApplication::exec();
 }

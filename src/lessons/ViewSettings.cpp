@@ -1,0 +1,105 @@
+#include "lessons/ViewSettings.h"
+
+#include "core/Conversions.h"
+#include "orbitals/RadialOrbitals.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nodalux {
+namespace {
+
+template <std::size_t count>
+std::optional<Integer> indexIn(const std::array<std::string_view, count>& names,
+                               std::string_view name) {
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found == names.end()) {
+        return std::nullopt;
+    }
+    return static_cast<Integer>(found - names.begin());
+}
+
+} // namespace
+
+std::optional<Integer> radialIndexOf(std::string_view name) {
+    for (const auto& orbital : radialOrbitals) {
+        if (orbital.name == name) {
+            return orbital.index;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Integer> angularIndexOf(std::string_view name) {
+    return indexIn(angularNames, name);
+}
+
+std::optional<Integer> orientationIndexOf(std::string_view name) {
+    return indexIn(orientationNames, name);
+}
+
+ViewSettings captureView(const PlotState& s, bool angular) {
+    ViewSettings v;
+    v.angular = angular;
+    for (std::size_t i = 0; i < v.orbitals.size(); ++i) {
+        v.orbitals[i] = s.radchoice[i] == 1;
+    }
+    v.charges = s.zstore;
+    v.maxx = s.maxx;
+    v.distribution = s.rfsquare;
+    v.plusminus = s.plusminus;
+    v.landmarks = s.landmarks;
+    v.angorbital = s.angorbital;
+    v.angview = s.angview;
+    v.squared = s.afsquare;
+    v.linethickness = s.linethickness;
+    v.ifont = s.ifont;
+    v.ipf = s.ipf;
+    v.stamp = s.istamp == 1;
+    return v;
+}
+
+std::string checkView(const ViewSettings& v) {
+    if (v.charges.size() > maxChargesLength) {
+        return "its Z* text is longer than " + integerToText(maxChargesLength) + " characters";
+    }
+    if (!std::isfinite(v.maxx) || v.maxx <= 0.0f || v.maxx > maxRadius) {
+        return "its maximum radius " + singleToText(v.maxx) + " is not above 0 and at most " +
+               singleToText(maxRadius);
+    }
+    if (v.angorbital < 0 || v.angorbital > 15) {
+        return "its angular orbital " + integerToText(v.angorbital) + " is not 0 to 15";
+    }
+    if (v.angview < 0 || v.angview > 4) {
+        return "its orientation " + integerToText(v.angview) + " is not 0 to 4";
+    }
+    if (v.linethickness < 1 || v.linethickness > 5) {
+        return "its line thickness " + integerToText(v.linethickness) + " is not 1 to 5";
+    }
+    if (v.ifont < -4 || v.ifont > 4 || v.ifont % 2 != 0) {
+        return "its font size " + integerToText(v.ifont) + " is not -4, -2, 0, 2 or 4";
+    }
+    if (v.ipf < 0 || v.ipf > 5) {
+        return "its saving size " + integerToText(v.ipf) + " is not 0 to 5";
+    }
+    return {};
+}
+
+std::string describeView(const ViewSettings& v) {
+    if (v.angular) {
+        std::string text(angularNames[static_cast<std::size_t>(v.angorbital)]);
+        text += ", ";
+        text += orientationNames[static_cast<std::size_t>(v.angview)];
+        text += v.angview < 3 ? " plane" : "";
+        return v.squared ? text + ", squared" : text;
+    }
+    std::string text;
+    for (const auto& orbital : radialOrbitals) {
+        if (v.orbitals[static_cast<std::size_t>(orbital.index)]) {
+            text += (text.empty() ? "" : ", ") + std::string(orbital.name);
+        }
+    }
+    return (text.empty() ? std::string("no orbital") : text) + "; Z* = " + v.charges;
+}
+
+} // namespace nodalux
