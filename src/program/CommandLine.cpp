@@ -213,10 +213,21 @@ RenderArguments parseRenderArguments(const QStringList& arguments) {
     return result;
 }
 
-bool asksHelpOrVersion(const QStringList& arguments) {
+bool answeredWithoutDisplay(const QStringList& arguments) {
+    // The toolkit's own options, which it takes off the arguments itself.
+    static const QStringList toolkit{
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+        "qwindowgeometry", "qwindowicon", "qwindowtitle", "reverse", "session", "style",
+        "stylesheet", "widgetcount", "display", "geometry", "title", "icon", "name", "dialogs",
+        "nograb", "dograb", "visual", "ncols", "cmap", "fn", "font", "bg", "background", "fg",
+        "foreground", "btn", "button", "im", "inputstyle", "sync"};
     for (const QString& argument : arguments.mid(1)) {
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h") ||
-            argument == QLatin1String("--version") || argument == QLatin1String("-v")) {
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+            continue;
+        }
+        QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        name = name.section(QLatin1Char('='), 0, 0);
+        if (!toolkit.contains(name)) {
             return true;
         }
     }

@@ -40,8 +40,9 @@ struct StartArguments {
 };
 StartArguments parseStartArguments(const QStringList& arguments);
 
-// Whether the arguments ask only for help or the version, which needs no display.
-bool asksHelpOrVersion(const QStringList& arguments);
+// Whether the arguments are answered without a display: help, the version, or an option
+// that neither the program nor the toolkit knows.
+bool answeredWithoutDisplay(const QStringList& arguments);
 
 // The files a render writes: output itself for one view, else output with -1, -2, ...
 // before its suffix.

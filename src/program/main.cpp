@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
         qInstallMessageHandler(previous);
         return nodalux::renderMain(QGuiApplication::arguments());
     }
-    if (nodalux::asksHelpOrVersion(argumentList(argc, argv))) {
+    if (nodalux::answeredWithoutDisplay(argumentList(argc, argv))) {
         const QCoreApplication application(argc, argv);
         return printAndExit(nodalux::parseStartArguments(argumentList(argc, argv)));
     }

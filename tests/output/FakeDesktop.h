@@ -50,6 +50,11 @@ public:
         return acceptPrinter;
     }
     QDateTime now() override { return moment; }
+    // The file the open dialog answers with; nothing: cancelled.
+    std::optional<QString> openChoice;
+    std::optional<QString> chooseOpenFile(const QString&, const QString&) override {
+        return openChoice;
+    }
     void showProblem(const QString&, const QString& text) override {
         if (onProblem) {
             onProblem();
