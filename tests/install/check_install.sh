@@ -18,6 +18,37 @@ grep -q '^Categories=Education;Science;Chemistry;Physics;' "$work/prefix/share/a
 appstreamcli validate --no-net "$work/prefix/share/metainfo/$app.metainfo.xml" >/dev/null || fail "metainfo"
 grep -q '<release version="1.75"' "$work/prefix/share/metainfo/$app.metainfo.xml" || fail "release 1.75"
 
+# Lessons: the file type is registered, the menu entry opens it, and it has an icon.
+mime="$work/prefix/share/mime/packages/$app.xml"
+if [ ! -f "$mime" ]; then
+    fail "no MIME type installed"
+else
+    xmllint --noout "$mime" 2>/dev/null || python3 -c "import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])" "$mime" \
+        || fail "MIME type file is not XML"
+    grep -q 'type="application/x-nodalux-lesson"' "$mime" || fail "MIME type name"
+    grep -q 'pattern="\*.nodalux"' "$mime" || fail "MIME type glob"
+    # The desktop's own tool builds its database from the file: the type must come out.
+    cp -r "$work/prefix/share/mime" "$work/mime"
+    update-mime-database "$work/mime" >/dev/null 2>&1 || fail "update-mime-database"
+    grep -q 'application/x-nodalux-lesson' "$work/mime/globs2" 2>/dev/null || fail "MIME type not in the database"
+fi
+grep -q '^MimeType=application/x-nodalux-lesson;' "$work/prefix/share/applications/$app.desktop" \
+    || fail "desktop entry does not open lessons"
+grep -q '^Exec=nodalux %f$' "$work/prefix/share/applications/$app.desktop" || fail "Exec takes no file"
+[ -f "$work/prefix/share/icons/hicolor/48x48/mimetypes/application-x-nodalux-lesson.png" ] \
+    || fail "no lesson icon"
+
+# The manual page and the copyright notice.
+man="$work/prefix/share/man/man1/nodalux.1.gz"
+if [ ! -f "$man" ]; then
+    fail "no manual page"
+else
+    warnings=$(zcat "$man" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null || true)
+    [ -z "$warnings" ] || fail "manual page warnings: $warnings"
+    zcat "$man" | grep -q 'nodalux render' || fail "manual page lacks render"
+fi
+grep -q '^Copyright:' "$work/prefix/share/doc/nodalux/copyright" 2>/dev/null || fail "no copyright notice"
+
 # A PNG's width and height stand big-endian at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
 for size in 16 32 48 64 128 256; do
@@ -36,7 +67,10 @@ if [ -z "$deb" ]; then
 else
     contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
     for path in ./usr/bin/nodalux ./usr/share/applications/$app.desktop \
-        ./usr/share/metainfo/$app.metainfo.xml ./usr/share/icons/hicolor/256x256/apps/$app.png; do
+        ./usr/share/metainfo/$app.metainfo.xml ./usr/share/icons/hicolor/256x256/apps/$app.png \
+        ./usr/share/mime/packages/$app.xml ./usr/share/man/man1/nodalux.1.gz \
+        ./usr/share/doc/nodalux/copyright \
+        ./usr/share/icons/hicolor/48x48/mimetypes/application-x-nodalux-lesson.png; do
         grep -qxF "$path" <<<"$contents" || fail "package lacks $path"
     done
     depends=$(dpkg-deb -f "$deb" Depends)
