@@ -13,12 +13,6 @@ namespace nodalux {
 
 // A lesson: named views that a teacher prepares and steps through in class. On disk it is
 // a JSON object {"format": "nodalux-lesson", "version": 1, "views": [...]}.
-struct LessonView {
-    std::string name;
-    ViewSettings settings;
-    bool operator==(const LessonView&) const = default;
-};
-
 struct Lesson {
     std::vector<LessonView> views;
     bool operator==(const Lesson&) const = default;
@@ -29,7 +23,6 @@ inline constexpr int lessonVersion = 1;
 // A lesson is a few kilobytes; a larger file is refused before it is read.
 inline constexpr qint64 maxLessonBytes = 4 * 1024 * 1024;
 inline constexpr std::size_t maxLessonViews = 1000;
-inline constexpr std::size_t maxViewNameLength = 200;
 inline constexpr const char* lessonSuffix = "nodalux";
 inline constexpr const char* lessonMimeType = "application/x-nodalux-lesson";
 

@@ -48,11 +48,9 @@ LessonMenu::LessonMenu(QMenuBar& bar, LessonActions& actions)
 }
 
 void LessonMenu::showPosition(int index, int count, const QString& name) {
-    m_position->setText(count == 0 ? QStringLiteral("No lesson")
-                                   : QStringLiteral("View %1 of %2: %3")
-                                         .arg(index + 1)
-                                         .arg(count)
-                                         .arg(name));
+    m_position->setText(
+        count == 0 ? QStringLiteral("No lesson")
+                   : QStringLiteral("View %1 of %2: %3").arg(index + 1).arg(count).arg(name));
     m_next->setEnabled(index + 1 < count);
     m_previous->setEnabled(count > 0 && index > 0);
 }

@@ -37,8 +37,16 @@ struct ViewSettings {
     bool operator==(const ViewSettings&) const = default;
 };
 
+// A view as a lesson holds it, with its name.
+struct LessonView {
+    std::string name;
+    ViewSettings settings;
+    bool operator==(const LessonView&) const = default;
+};
+
 // The limits a view's values must keep; a view outside them is refused whole.
 inline constexpr std::size_t maxChargesLength = 1000;
+inline constexpr std::size_t maxViewNameLength = 200;
 inline constexpr Single maxRadius = 1.0e6f;
 
 // The plane or cone of each angular orientation, as the command line names it.
@@ -46,9 +54,8 @@ inline constexpr std::array<std::string_view, 5> orientationNames{"xy", "xz", "y
                                                                   "bisector"};
 // The 16 angular orbitals by short name: the letter and the Cartesian factor.
 inline constexpr std::array<std::string_view, 16> angularNames{
-    "s",     "p z",     "p x",         "p y",        "d z2",       "d xz",
-    "d yz",  "d x2-y2", "d xy",        "f z3",       "f xz2",      "f yz2",
-    "f xyz", "f z(x2-y2)", "f x(x2-3y2)", "f y(3x2-y2)"};
+    "s",    "p z",  "p x",   "p y",   "d z2",  "d xz",       "d yz",        "d x2-y2",
+    "d xy", "f z3", "f xz2", "f yz2", "f xyz", "f z(x2-y2)", "f x(x2-3y2)", "f y(3x2-y2)"};
 
 // The index of a radial orbital ("3d") or an angular one ("d z2"), or nothing.
 std::optional<Integer> radialIndexOf(std::string_view name);

@@ -87,10 +87,10 @@ void App::showView(int index) {
 
 void App::showLessonPosition() {
     const auto count = static_cast<int>(m_lesson.views.size());
-    const QString name = m_viewIndex >= 0 && m_viewIndex < count
-                             ? QString::fromStdString(
-                                   m_lesson.views[static_cast<std::size_t>(m_viewIndex)].name)
-                             : QString();
+    const QString name =
+        m_viewIndex >= 0 && m_viewIndex < count
+            ? QString::fromStdString(m_lesson.views[static_cast<std::size_t>(m_viewIndex)].name)
+            : QString();
     m_lessonMenu->showPosition(m_viewIndex, count, name);
 }
 

@@ -1,6 +1,7 @@
 #include "program/CommandLine.h"
 
 #include "lessons/LessonFile.h"
+#include "plot/ChargedCurves.h"
 
 #include "nodalux/Version.h"
 
@@ -16,7 +17,8 @@ const QString versionLine = QStringLiteral("nodalux %1").arg(QLatin1String(progr
 struct RenderOptions {
     QCommandLineOption radial{"radial", "Radial plot of these orbitals, as 1s,2s,3d.", "orbitals"};
     QCommandLineOption charges{"z", "Effective nuclear charges Z*, as 1,2 (default 1).", "values"};
-    QCommandLineOption distribution{"distribution", "Plot the radial distribution R² r² (default)."};
+    QCommandLineOption distribution{"distribution",
+                                    "Plot the radial distribution R² r² (default)."};
     QCommandLineOption function{"function", "Plot the radial function R(r)."};
     QCommandLineOption plusMinus{"pm", "Let r run from minus to plus the maximum radius."};
     QCommandLineOption maxx{"maxx", "Maximum radius in Bohr radii (default 25).", "radius"};
@@ -54,10 +56,13 @@ QString readRadial(const QCommandLineParser& p, const RenderOptions& o, ViewSett
     }
     if (p.isSet(o.charges)) {
         v.charges = p.value(o.charges).toStdString();
+        // Each piece a positive number, or a charge bound to an orbital ("4s=2.2").
         for (const QString& piece : p.value(o.charges).split(QLatin1Char(','))) {
-            bool number = false;
-            if (piece.trimmed().toDouble(&number) <= 0 || !number) {
-                return QStringLiteral("Z* \"%1\" is not a positive number").arg(piece);
+            const ChargePiece read = readChargePiece(piece.toStdString());
+            if (read.kind == ChargePiece::Kind::unread || !(read.Z > 0)) {
+                return QStringLiteral("Z* \"%1\" is not a positive number or a charge of an "
+                                      "orbital such as 4s=2.2")
+                    .arg(piece);
             }
         }
     }
@@ -199,7 +204,8 @@ RenderArguments parseRenderArguments(const QStringList& arguments) {
         return result;
     }
     if (p.positionalArguments().size() != 1) {
-        result.error = QStringLiteral("unexpected argument \"%1\"").arg(p.positionalArguments().last());
+        result.error =
+            QStringLiteral("unexpected argument \"%1\"").arg(p.positionalArguments().last());
         return result;
     }
     RenderRequest request;
@@ -215,12 +221,41 @@ RenderArguments parseRenderArguments(const QStringList& arguments) {
 
 bool answeredWithoutDisplay(const QStringList& arguments) {
     // The toolkit's own options, which it takes off the arguments itself.
-    static const QStringList toolkit{
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
-        "qwindowgeometry", "qwindowicon", "qwindowtitle", "reverse", "session", "style",
-        "stylesheet", "widgetcount", "display", "geometry", "title", "icon", "name", "dialogs",
-        "nograb", "dograb", "visual", "ncols", "cmap", "fn", "font", "bg", "background", "fg",
-        "foreground", "btn", "button", "im", "inputstyle", "sync"};
+    static const QStringList toolkit{"platform",
+                                     "platformpluginpath",
+                                     "platformtheme",
+                                     "plugin",
+                                     "qmljsdebugger",
+                                     "qwindowgeometry",
+                                     "qwindowicon",
+                                     "qwindowtitle",
+                                     "reverse",
+                                     "session",
+                                     "style",
+                                     "stylesheet",
+                                     "widgetcount",
+                                     "display",
+                                     "geometry",
+                                     "title",
+                                     "icon",
+                                     "name",
+                                     "dialogs",
+                                     "nograb",
+                                     "dograb",
+                                     "visual",
+                                     "ncols",
+                                     "cmap",
+                                     "fn",
+                                     "font",
+                                     "bg",
+                                     "background",
+                                     "fg",
+                                     "foreground",
+                                     "btn",
+                                     "button",
+                                     "im",
+                                     "inputstyle",
+                                     "sync"};
     for (const QString& argument : arguments.mid(1)) {
         if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
             continue;
@@ -245,7 +280,8 @@ StartArguments parseStartArguments(const QStringList& arguments) {
     const QCommandLineOption version({"v", "version"}, QStringLiteral("Show the version."));
     p.addOption(help);
     p.addOption(version);
-    p.addPositionalArgument(QStringLiteral("lesson"), QStringLiteral("A lesson (.nodalux) to open."),
+    p.addPositionalArgument(QStringLiteral("lesson"),
+                            QStringLiteral("A lesson (.nodalux) to open."),
                             QStringLiteral("[lesson]"));
     StartArguments result;
     if (!p.parse(arguments)) {
@@ -268,8 +304,7 @@ QStringList renderFileNames(const QString& output, std::size_t count) {
     }
     const QFileInfo info(output);
     const QString suffix = info.suffix();
-    const QString base =
-        suffix.isEmpty() ? output : output.left(output.size() - suffix.size() - 1);
+    const QString base = suffix.isEmpty() ? output : output.left(output.size() - suffix.size() - 1);
     QStringList names;
     for (std::size_t i = 1; i <= count; ++i) {
         names << (suffix.isEmpty() ? QStringLiteral("%1-%2").arg(base).arg(i)

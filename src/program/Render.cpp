@@ -51,8 +51,8 @@ PlotState renderState(const ViewSettings& v, int width, int height, bool stamp) 
     return s;
 }
 
-QByteArray renderView(const ViewSettings& v, const RenderRequest& request,
-                      const QDateTime& moment, QString& error) {
+QByteArray renderView(const ViewSettings& v, const RenderRequest& request, const QDateTime& moment,
+                      QString& error) {
     const PlotState s = renderState(v, request.width, request.height, request.stamp);
     const FixedView view(request.width, request.height, v.angular);
     if (request.format == QLatin1String("svg")) {

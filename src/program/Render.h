@@ -17,8 +17,8 @@ PlotState renderState(const ViewSettings& v, int width, int height, bool stamp);
 // The file of one view in the request's format: the same picture, SVG or PDF that saving
 // or exporting makes of that state in a window of the request's size. Empty, with the
 // reason in error, when it cannot be drawn.
-QByteArray renderView(const ViewSettings& v, const RenderRequest& request,
-                      const QDateTime& moment, QString& error);
+QByteArray renderView(const ViewSettings& v, const RenderRequest& request, const QDateTime& moment,
+                      QString& error);
 
 // Draws every view and writes its file; all files or none: a file that cannot be written
 // takes the ones already written with it. Returns false with one line in error.

@@ -40,8 +40,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // The platform's notes on setting itself up (no runtime folder, say) would come
         // between the user and the one line that says what went wrong.
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString&) {});
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         const QGuiApplication application(argc, argv);
         qInstallMessageHandler(previous);
         return nodalux::renderMain(QGuiApplication::arguments());

@@ -102,39 +102,36 @@ void TestLessonFile::badFilesAreRefused_data() {
     QTest::newRow("no views") << view("") << "no views";
     QTest::newRow("view not an object") << view("3") << "View 1 cannot be shown";
     QTest::newRow("unknown plot") << view(R"({"plot": "density"})") << "\"plot\"";
-    QTest::newRow("unknown orbital") << view(R"({"radial": {"orbitals": ["7s"]}})")
-                                     << "\"7s\" is not a radial orbital";
-    QTest::newRow("orbital not text") << view(R"({"radial": {"orbitals": [1]}})")
-                                      << "not a radial orbital";
+    QTest::newRow("unknown orbital")
+        << view(R"({"radial": {"orbitals": ["7s"]}})") << "\"7s\" is not a radial orbital";
+    QTest::newRow("orbital not text")
+        << view(R"({"radial": {"orbitals": [1]}})") << "not a radial orbital";
     QTest::newRow("radius zero") << view(R"({"radial": {"maxRadius": 0}})") << "\"maxRadius\"";
-    QTest::newRow("radius huge") << view(R"({"radial": {"maxRadius": 1e300}})")
-                                 << "\"maxRadius\"";
+    QTest::newRow("radius huge") << view(R"({"radial": {"maxRadius": 1e300}})") << "\"maxRadius\"";
     QTest::newRow("radius text") << view(R"({"radial": {"maxRadius": "25"}})") << "\"maxRadius\"";
-    QTest::newRow("charges not text") << view(R"({"radial": {"charges": 1}})")
-                                      << "\"charges\" is not a text";
+    QTest::newRow("charges not text")
+        << view(R"({"radial": {"charges": 1}})") << "\"charges\" is not a text";
     QTest::newRow("charges too long")
         << view(QByteArray(R"({"radial": {"charges": ")") + QByteArray(1001, '1') + "\"}}")
         << "longer than 1000";
-    QTest::newRow("flag not boolean") << view(R"({"radial": {"plusMinus": 1}})")
-                                      << "\"plusMinus\" is not true or false";
-    QTest::newRow("unknown angular") << view(R"({"angular": {"orbital": "g xyzw"}})")
-                                     << "\"g xyzw\" is not orbital";
-    QTest::newRow("unknown plane") << view(R"({"angular": {"orientation": "zx"}})")
-                                   << "\"zx\" is not orientation";
+    QTest::newRow("flag not boolean")
+        << view(R"({"radial": {"plusMinus": 1}})") << "\"plusMinus\" is not true or false";
+    QTest::newRow("unknown angular")
+        << view(R"({"angular": {"orbital": "g xyzw"}})") << "\"g xyzw\" is not orbital";
+    QTest::newRow("unknown plane")
+        << view(R"({"angular": {"orientation": "zx"}})") << "\"zx\" is not orientation";
     QTest::newRow("thickness 6") << view(R"({"preferences": {"lineThickness": 6}})")
                                  << "line thickness 6 is not 1 to 5";
-    QTest::newRow("thickness 2.5") << view(R"({"preferences": {"lineThickness": 2.5}})")
-                                   << "not a whole number";
-    QTest::newRow("font size 3") << view(R"({"preferences": {"fontSize": 3}})")
-                                 << "font size 3";
-    QTest::newRow("saving size 9") << view(R"({"preferences": {"savingSize": 9}})")
-                                   << "saving size 9";
+    QTest::newRow("thickness 2.5")
+        << view(R"({"preferences": {"lineThickness": 2.5}})") << "not a whole number";
+    QTest::newRow("font size 3") << view(R"({"preferences": {"fontSize": 3}})") << "font size 3";
+    QTest::newRow("saving size 9")
+        << view(R"({"preferences": {"savingSize": 9}})") << "saving size 9";
     QTest::newRow("second view bad")
         << view(R"({"name": "fine"}, {"preferences": {"savingSize": -1}})")
         << "View 2 cannot be shown";
     QTest::newRow("name too long")
-        << view(QByteArray(R"({"name": ")") + QByteArray(201, 'x') + "\"}")
-        << "name is longer";
+        << view(QByteArray(R"({"name": ")") + QByteArray(201, 'x') + "\"}") << "name is longer";
 }
 
 void TestLessonFile::badFilesAreRefused() {

@@ -47,6 +47,8 @@ void TestCommandLine::radialOptions() {
     QVERIFY(v.orbitals[0] && v.orbitals[1]);
     QCOMPARE(std::count(v.orbitals.begin(), v.orbitals.end(), true), 2);
     QCOMPARE(v.charges, std::string("1,2"));
+    QCOMPARE(parsed({"--radial", "4s", "--z", "4s=2.2,1", "-o", "k.png"}).views.front().charges,
+             std::string("4s=2.2,1"));
     QVERIFY(!v.distribution);
     QVERIFY(v.plusminus);
     QCOMPARE(v.maxx, 10.0f);
@@ -106,7 +108,8 @@ void TestCommandLine::lessonViews() {
     const RenderRequest r = parsed(options);
     QCOMPARE(r.views.size(), static_cast<std::size_t>(orbitals.size()));
     for (qsizetype i = 0; i < orbitals.size(); ++i) {
-        QVERIFY(r.views[static_cast<std::size_t>(i)].orbitals[static_cast<std::size_t>(orbitals[i])]);
+        QVERIFY(
+            r.views[static_cast<std::size_t>(i)].orbitals[static_cast<std::size_t>(orbitals[i])]);
     }
 }
 
@@ -116,31 +119,35 @@ void TestCommandLine::mistakes_data() {
     QTest::newRow("nothing") << QStringList{"-o", "x.png"} << "give one of";
     QTest::newRow("two plots") << QStringList{"--radial", "1s", "--angular", "s", "-o", "x"}
                                << "give one of";
-    QTest::newRow("unknown option") << QStringList{"--radial", "1s", "--colour", "-o", "x"}
-                                    << "Unknown option 'colour'";
+    QTest::newRow("unknown option")
+        << QStringList{"--radial", "1s", "--colour", "-o", "x"} << "Unknown option 'colour'";
     QTest::newRow("value missing") << QStringList{"--radial"} << "Missing value after '--radial'";
-    QTest::newRow("7s") << QStringList{"--radial", "1s,7s", "-o", "x"} << "unknown radial orbital \"7s\"";
-    QTest::newRow("empty orbital") << QStringList{"--radial", "1s,", "-o", "x"}
-                                   << "unknown radial orbital \"\"";
-    QTest::newRow("d z3") << QStringList{"--angular", "d z3", "-o", "x"} << "unknown angular orbital";
+    QTest::newRow("7s") << QStringList{"--radial", "1s,7s", "-o", "x"}
+                        << "unknown radial orbital \"7s\"";
+    QTest::newRow("empty orbital")
+        << QStringList{"--radial", "1s,", "-o", "x"} << "unknown radial orbital \"\"";
+    QTest::newRow("d z3") << QStringList{"--angular", "d z3", "-o", "x"}
+                          << "unknown angular orbital";
     QTest::newRow("plane") << QStringList{"--angular", "s", "--plane", "xx", "-o", "x"}
                            << "unknown plane \"xx\"";
     QTest::newRow("Z* word") << QStringList{"--radial", "1s", "--z", "1,a", "-o", "x"}
                              << "Z* \"a\" is not a positive number";
+    QTest::newRow("Z* bound to nothing") << QStringList{"--radial", "1s", "--z", "7s=2", "-o", "x"}
+                                         << "Z* \"7s=2\" is not a positive number";
     QTest::newRow("Z* negative") << QStringList{"--radial", "1s", "--z", "-1", "-o", "x"}
                                  << "not a positive number";
-    QTest::newRow("both kinds") << QStringList{"--radial", "1s", "--function", "--distribution",
-                                               "-o", "x"}
+    QTest::newRow("both kinds") << QStringList{"--radial",       "1s", "--function",
+                                               "--distribution", "-o", "x"}
                                 << "exclude each other";
     QTest::newRow("maxx 0") << QStringList{"--radial", "1s", "--maxx", "0", "-o", "x"} << "--maxx";
     QTest::newRow("maxx word") << QStringList{"--radial", "1s", "--maxx", "far", "-o", "x"}
                                << "--maxx";
     QTest::newRow("radial switch on angular")
         << QStringList{"--angular", "s", "--pm", "-o", "x"} << "go with --radial";
-    QTest::newRow("squared on radial") << QStringList{"--radial", "1s", "--squared", "-o", "x"}
-                                       << "with --angular";
-    QTest::newRow("view without lesson") << QStringList{"--radial", "1s", "--view", "2", "-o", "x"}
-                                         << "--view goes with --lesson";
+    QTest::newRow("squared on radial")
+        << QStringList{"--radial", "1s", "--squared", "-o", "x"} << "with --angular";
+    QTest::newRow("view without lesson")
+        << QStringList{"--radial", "1s", "--view", "2", "-o", "x"} << "--view goes with --lesson";
     QTest::newRow("size") << QStringList{"--radial", "1s", "--size", "800", "-o", "x"} << "--size";
     QTest::newRow("size small") << QStringList{"--radial", "1s", "--size", "8x8", "-o", "x"}
                                 << "--size";
@@ -152,8 +159,8 @@ void TestCommandLine::mistakes_data() {
     QTest::newRow("suffix jpg") << QStringList{"--radial", "1s", "-o", "x.jpg"} << "\"jpg\"";
     QTest::newRow("csv") << QStringList{"--radial", "1s", "--format", "csv", "-o", "x"}
                          << "csv is not available";
-    QTest::newRow("stray argument") << QStringList{"--radial", "1s", "-o", "x", "extra"}
-                                    << "unexpected argument \"extra\"";
+    QTest::newRow("stray argument")
+        << QStringList{"--radial", "1s", "-o", "x", "extra"} << "unexpected argument \"extra\"";
     QTest::newRow("missing lesson") << QStringList{"--lesson", "/nonexistent/l.nodalux", "-o", "x"}
                                     << "/nonexistent/l.nodalux: The file cannot be read";
 }
@@ -172,12 +179,24 @@ void TestCommandLine::startArguments_data() {
     QTest::addColumn<QString>("print");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("lesson");
-    QTest::newRow("none") << QStringList{} << "" << "" << "";
-    QTest::newRow("lesson") << QStringList{"a.nodalux"} << "" << "" << "a.nodalux";
-    QTest::newRow("version") << QStringList{"--version"} << "nodalux 1.75" << "" << "";
-    QTest::newRow("help") << QStringList{"--help"} << "nodalux render --help" << "" << "";
-    QTest::newRow("two lessons") << QStringList{"a", "b"} << "" << "at most one lesson" << "";
-    QTest::newRow("unknown") << QStringList{"--fast"} << "" << "Unknown option 'fast'" << "";
+    QTest::newRow("none") << QStringList{} << ""
+                          << ""
+                          << "";
+    QTest::newRow("lesson") << QStringList{"a.nodalux"} << ""
+                            << ""
+                            << "a.nodalux";
+    QTest::newRow("version") << QStringList{"--version"} << "nodalux 1.75"
+                             << ""
+                             << "";
+    QTest::newRow("help") << QStringList{"--help"} << "nodalux render --help"
+                          << ""
+                          << "";
+    QTest::newRow("two lessons") << QStringList{"a", "b"} << ""
+                                 << "at most one lesson"
+                                 << "";
+    QTest::newRow("unknown") << QStringList{"--fast"} << ""
+                             << "Unknown option 'fast'"
+                             << "";
 }
 
 void TestCommandLine::startArguments() {

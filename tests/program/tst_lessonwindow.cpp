@@ -55,7 +55,8 @@ void TestLessonWindow::lessonMenuStandsBetweenFileAndTools() {
     }
     QCOMPARE(menus.mid(0, 3), (QStringList{"File", "Lesson", "Tools"}));
     QCOMPARE(app.window1().menuBar()->findChild<QMenu*>("FileMenu")->actions().size(), 8);
-    const QStringList names{"LessonOpen", "LessonSave", "LessonAdd", "LessonNext", "LessonPrevious"};
+    const QStringList names{"LessonOpen", "LessonSave", "LessonAdd", "LessonNext",
+                            "LessonPrevious"};
     const QStringList texts{"Open Lesson…", "Save Lesson…", "Add This View", "Next View",
                             "Previous View"};
     const QStringList keys{"Ctrl+O", "", "", "PgDown", "PgUp"};
@@ -178,7 +179,8 @@ void TestLessonWindow::openChoosersFollowTheView() {
     QVERIFY(control<QCheckBox>(radial, "CheckBox3")->isChecked());
     QVERIFY(window1Actions(app.window1(), "ToolsLandmarks")->isChecked());
     QVERIFY(app.state().landmarks);
-    QVERIFY(app.angchoice() && control<QRadioButton>(app.angchoice(), "RadioButton0", 3)->isChecked());
+    QVERIFY(app.angchoice() &&
+            control<QRadioButton>(app.angchoice(), "RadioButton0", 3)->isChecked());
 
     QTest::keyClick(&app.window1(), Qt::Key_PageDown);
     settle();
@@ -197,9 +199,11 @@ void TestLessonWindow::badLessonsChangeNothing_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("problem");
     QTest::newRow("not a lesson") << QByteArray("hello") << "not a lesson";
-    QTest::newRow("newer") << QByteArray(R"({"format": "nodalux-lesson", "version": 7, "views": [{}]})")
+    QTest::newRow("newer") << QByteArray(
+                                  R"({"format": "nodalux-lesson", "version": 7, "views": [{}]})")
                            << "newer Nodalux";
-    QTest::newRow("cut") << QByteArray(R"({"format": "nodalux-lesson", "version": 1, "views": [{"na)")
+    QTest::newRow("cut") << QByteArray(
+                                R"({"format": "nodalux-lesson", "version": 1, "views": [{"na)")
                          << "cut short";
     QTest::newRow("out of range")
         << QByteArray(R"({"format": "nodalux-lesson", "version": 1, "views": [{"name": "ok"},

@@ -116,8 +116,8 @@ void TestRender::mistakesLeaveNothing_data() {
     QTest::addColumn<QString>("error");
     const QStringList radial{"render", "--radial", "1s"};
     QTest::newRow("unknown option") << QStringList{"--colour"} << 2 << "Unknown option";
-    QTest::newRow("render option") << radial + QStringList{"--colour", "-o", "a.png"} << 2
-                                   << "Unknown option 'colour'";
+    QTest::newRow("render option")
+        << radial + QStringList{"--colour", "-o", "a.png"} << 2 << "Unknown option 'colour'";
     QTest::newRow("7s") << QStringList{"render", "--radial", "1s,7s", "-o", "a.png"} << 2
                         << "unknown radial orbital \"7s\"";
     QTest::newRow("g") << QStringList{"render", "--angular", "g", "-o", "a.png"} << 2
@@ -132,14 +132,15 @@ void TestRender::mistakesLeaveNothing_data() {
     QTest::newRow("folder") << radial + QStringList{"-o", "."} << 1 << "cannot be written";
     QTest::newRow("no lesson") << QStringList{"render", "--lesson", "none.nodalux", "-o", "a.png"}
                                << 2 << "none.nodalux: The file cannot be read";
-    QTest::newRow("newer lesson") << QStringList{"render", "--lesson", "newer.nodalux", "-o", "a.png"}
+    QTest::newRow("newer lesson") << QStringList{"render", "--lesson", "newer.nodalux", "-o",
+                                                 "a.png"}
                                   << 2 << "newer.nodalux: The lesson is of version 2";
-    QTest::newRow("view 4") << QStringList{"render", "--lesson", "class.nodalux", "--view", "4",
-                                           "-o", "a.png"}
+    QTest::newRow("view 4") << QStringList{"render", "--lesson", "class.nodalux", "--view",
+                                           "4",      "-o",       "a.png"}
                             << 2 << "views 1 to 3";
     // The third file cannot be written: the two before it go too.
     QTest::newRow("third view") << QStringList{"render", "--lesson", "class.nodalux", "--view",
-                                               "all", "-o", "a.png"}
+                                               "all",    "-o",       "a.png"}
                                 << 1 << "a-3.png cannot be written";
 }
 
@@ -200,8 +201,8 @@ void TestRender::renderedPngIsTheSavedPicture() {
 
 void TestRender::renderedAngularPngIsTheSavedPicture() {
     QTemporaryDir dir;
-    const Run run = nodaluxIn(dir.path(), {"render", "--angular", "d z2", "--plane", "xz",
-                                           "--size", "640x480", "-o", "a.png"});
+    const Run run = nodaluxIn(dir.path(), {"render", "--angular", "d z2", "--plane", "xz", "--size",
+                                           "640x480", "-o", "a.png"});
     QCOMPARE(run.exitCode, 0);
     FakeDesktop desktop;
     App app(&desktop);
