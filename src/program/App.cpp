@@ -106,9 +106,12 @@ void App::about() {
     }
     m_intro->setAboutText(QString::fromStdString(aboutText(m_state)));
     m_intro->setVersionText(QString::fromStdString(versionText(m_state, m_desktop->darkMode())));
-    if (m_plotWindowShown) {
+    if (m_plotWindowShown && !m_intro->isVisible()) {
         // Over the running program, the introduction floats above the plot window like the
-        // other tool windows; at the start there is no plot window to float above.
+        // other tool windows: a tool window, which the window manager is told belongs to
+        // the plot window (a plain window it would let sink under it). At the start there
+        // is no plot window to float above.
+        m_intro->setWindowFlag(Qt::Tool);
         m_intro->winId();
         m_window1->winId();
         m_intro->windowHandle()->setTransientParent(m_window1->windowHandle());
@@ -135,12 +138,15 @@ void App::showChooser(PlotKind kind) {
 }
 
 void App::switchPlot(PlotKind kind) {
+    // The title selects the plot: the window must not go on showing the other one.
     m_window1->setWindowTitle(plotTitle(kind));
+    refreshPlot();
     showChooser(kind);
 }
 
 void App::openPlot(PlotKind kind) {
     m_window1->setWindowTitle(plotTitle(kind));
+    refreshPlot();
     showPlotWindow();
     showChooser(kind);
 }

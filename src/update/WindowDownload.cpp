@@ -1,6 +1,7 @@
 #include "update/WindowDownload.h"
 
 #include "platform/EnterKey.h"
+#include "platform/FontFit.h"
 #include "platform/Internet.h"
 #include "update/ArchiveDownload.h"
 #include "update/UpdateTrouble.h"
@@ -54,11 +55,7 @@ WindowDownload::WindowDownload(PlotState& s, Desktop& desktop, Internet& interne
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    QLabel* credit =
-        plainLabel(this, "Label1", QStringLiteral("Nodalux\nby its authors"), {280, 4, 88, 38});
-    QFont small = credit->font();
-    small.setPixelSize(12);
-    credit->setFont(small);
+    plainLabel(this, "Label1", QStringLiteral("Nodalux\nby its authors"), {280, 4, 88, 38});
     m_message = plainLabel(this, "StaticText1", QStringLiteral("You are running version"),
                            {17, 43, 341, 75});
     m_message->setWordWrap(true);
@@ -81,6 +78,9 @@ WindowDownload::WindowDownload(PlotState& s, Desktop& desktop, Internet& interne
     m_link = place(new QLineEdit(QString::fromStdString(s.websource), this), "EditField1",
                    {14, 173, 342, 22});
     m_link->setFrame(false);
+
+    // Grown where the desktop's font needs more room than the design gives.
+    fitToFont(*this);
 
     connect(m_close, &QPushButton::clicked, this, &WindowDownload::closeOrCancel);
     connect(m_download, &QPushButton::clicked, this, &WindowDownload::download);

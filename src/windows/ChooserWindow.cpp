@@ -4,9 +4,8 @@
 #include "platform/EnterKey.h"
 #include "windows/Placement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -35,27 +34,21 @@ QLabel* ChooserWindow::addLabel(const char* name, const QString& text, const QRe
     auto* label = new QLabel(text, this);
     setControlName(label, name);
     label->setGeometry(place);
-    QFont font = label->font();
-    font.setBold(bold);
-    label->setFont(text.contains(' ') && place.height() > 2 * QFontMetrics(font).height()
-                       ? font // wraps over several lines
-                       : fitted(font, text, place.width()));
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
     return label;
 }
 
-QFont ChooserWindow::fitted(QFont font, const QString& text, int width) {
-    // Desktop fonts come sized in points or in pixels.
-    const bool points = font.pointSizeF() > 0;
-    while (QFontMetricsF(font).horizontalAdvance(text) > width) {
-        if (points && font.pointSizeF() > 6) {
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        } else if (!points && font.pixelSize() > 8) {
-            font.setPixelSize(font.pixelSize() - 1);
-        } else {
-            break;
-        }
-    }
-    return font;
+void ChooserWindow::fitToDesktopFont() {
+    m_stretch = fitToFont(*this, paintedTexts());
+}
+
+void ChooserWindow::setDefaultButton(QPushButton* button) {
+    m_defaultButton = button;
+    button->setDefault(true);
 }
 
 QPushButton* ChooserWindow::addButton(const char* name, const QString& text, const QRect& place) {
@@ -78,11 +71,37 @@ ChooserWindow::OutputButtons ChooserWindow::addOutputButtons(ChooserActions& act
     return buttons;
 }
 
+namespace {
+
+QMargins frameOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+} // namespace
+
+QRect outerGeometry(const QWidget& window) {
+    if (!frameOf(window).isNull()) {
+        return window.frameGeometry();
+    }
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other->isVisible() && !frameOf(*other).isNull()) {
+            const QMargins frame = frameOf(*other);
+            return {window.geometry().topLeft(), window.size().grownBy(frame)};
+        }
+    }
+    return window.geometry();
+}
+
 void ChooserWindow::placeBesidePlotWindow(int gap, std::optional<int> top) {
-    const QRect plot = m_plotWindow.geometry();
+    const QRect plot = outerGeometry(m_plotWindow);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double screenWidth = screen ? screen->geometry().width() : plot.right() + width();
-    const auto left = chooserLeft(plot.x(), plot.width(), screenWidth, width(), gap);
+    const int own = outerGeometry(*this).width();
+    const double screenWidth = screen ? screen->geometry().width() : plot.right() + own;
+    const auto left = chooserLeft(plot.x(), plot.width(), screenWidth, own, gap);
+    // A window's position is its frame's.
     move(static_cast<int>(left), top.value_or(plot.y()));
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/Color.h"
+#include "platform/FontFit.h"
 #include "windows/PlotKind.h"
 
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
@@ -27,6 +29,12 @@ public:
     virtual void saveplot() = 0;
 };
 
+// Where a window stands on the screen with its frame and title bar. Until the window
+// manager has framed it, its frame is taken to be that of another of the program's
+// windows that is framed (a window manager frames them alike), and its position to be
+// the one asked for, which is the frame's.
+QRect outerGeometry(const QWidget& window);
+
 // What the two choosers share: a small fixed-size tool window floating over the plot
 // window, with controls at fixed places, a default button that answers Enter, placement
 // beside the plot window, and text painted in near-black, or white on a dark desktop.
@@ -43,11 +51,16 @@ protected:
     // A control of an array: all share the name, each carries its index.
     static void setControlName(QWidget* control, const char* name, int index = -1);
 
-    // The font made smaller, if need be, until text fits in width: a large desktop font
-    // must not cut off the end of a caption.
-    static QFont fitted(QFont font, const QString& text, int width);
+    // Grows the window and its controls just enough for the desktop's font, once the
+    // controls are made: at a large font no caption, and no text the window paints, is cut.
+    void fitToDesktopFont();
+    // The texts the window paints itself, in design points.
+    virtual std::vector<PaintedText> paintedTexts() const { return {}; }
+    // How much the window grew: painted text stands at design places times this.
+    const Stretch& stretch() const { return m_stretch; }
 
-    void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
+    // The button Enter presses, drawn as the default button.
+    void setDefaultButton(QPushButton* button);
 
     // The buttons both choosers carry, at the given places: "Close", the default button,
     // "Print" and "Save Plot", wired to closing and to the actions' printing and saving.
@@ -59,7 +72,8 @@ protected:
     OutputButtons addOutputButtons(ChooserActions& actions, const QRect& close, const QRect& print,
                                    const QRect& save);
     // Stands gap points right of the plot window, kept on the main screen; at the plot
-    // window's top unless told otherwise.
+    // window's top unless told otherwise. Both are placed by their frames, title bars
+    // included, as the window manager shows them.
     void placeBesidePlotWindow(int gap = 5, std::optional<int> top = std::nullopt);
     const QWidget& plotWindow() const { return m_plotWindow; }
     // The colour of painted text in the current appearance.
@@ -73,6 +87,7 @@ protected:
 private:
     QWidget& m_plotWindow;
     QPushButton* m_defaultButton = nullptr;
+    Stretch m_stretch;
 };
 
 } // namespace nodalux

@@ -4,6 +4,7 @@
 #include "plot/Display.h"
 #include "plot/Geometry.h"
 #include "windows/FileMenu.h"
+#include "windows/Placement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -21,6 +22,11 @@ void paintPlotWindow(PlotState& s, Graphics& g, std::string_view title) {
         std::find(s.radchoice.begin(), s.radchoice.end(), 1) != s.radchoice.end();
     if (title == angularTitle || anyTicked) {
         display(s, g, title);
+        // Said on the screen only: a saved or printed plot stays empty.
+        if (title == radialTitle && !(plottableRadius(s.maxx) > 0)) {
+            g.SetDrawingColor(plotInk);
+            g.DrawText(badRadiusHint, xw(s, 0), yh(s, 0) + g.TextHeight());
+        }
         return;
     }
     g.ClearRectangle(0, 0, g.Width(), g.Height());
@@ -48,10 +54,23 @@ Window1::Window1(PlotState& s, MenuActions& actions)
     setMaximumSize(32000, 32000);
     resize(800, 600 + menuHeight);
     layout()->activate();
-    // A known place from the start: the tool windows stand beside it from their first opening.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+    // A known place from the start: the tool windows stand beside it from their first
+    // opening. The angular chooser is the widest and tallest of them.
+    placeBesideTool(QSize(420, 525));
+}
+
+void Window1::placeBesideTool(QSize tool) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
     }
+    const QRect desk = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize own = frameGeometry().size();
+    const Corner corner = plotWindowCorner(
+        {double(desk.x()), double(desk.y()), double(desk.width()), double(desk.height())},
+        own.width(), own.height(), tool.width() + frame.width(), tool.height() + frame.height());
+    move(static_cast<int>(corner.left), static_cast<int>(corner.top));
 }
 
 QSize Window1::plotSize() const {

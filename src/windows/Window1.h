@@ -14,11 +14,13 @@ namespace nodalux {
 class MenuActions;
 
 // What the plot window shows: the angular plot, the radial plot once an orbital is ticked,
-// and otherwise the hint to tick one.
+// and otherwise the hint to tick one; over an empty radial plot, why it is empty.
 void paintPlotWindow(PlotState& s, Graphics& g, std::string_view title);
 
 inline constexpr const char* selectOrbitalHint =
     "Please select at least one orbital in the radial function window.";
+// In the plot area, where a maximum radius of 0, below 0 or not a number leaves it empty.
+inline constexpr const char* badRadiusHint = "The maximum radius must be a positive number.";
 
 // The main window: the plot, sized with the window, under the File menu. Its title selects
 // the plot; closing it ends the program.
@@ -31,6 +33,9 @@ public:
 
     // The size of the area the plot is drawn in.
     QSize plotSize() const override;
+    // Stands where it and a tool window of this size beside it fit on the desk, or where
+    // the tool window covers the least of it.
+    void placeBesideTool(QSize tool);
     // Sets the window so that the plot area has this size.
     void setPlotSize(int width, int height);
     std::string plotTitle() const override { return windowTitle().toStdString(); }

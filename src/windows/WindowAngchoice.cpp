@@ -50,6 +50,7 @@ WindowAngchoice::WindowAngchoice(PlotState& s, QWidget& plotWindow, ChooserActio
 
     chainFocus(output, radialButton);
     connectHandlers(orbitalGroup, viewGroup, radialButton);
+    fitToDesktopFont();
     restoreFromState();
 }
 
@@ -124,26 +125,45 @@ void WindowAngchoice::switchToRadial() {
     actions.switchPlot(PlotKind::radial);
 }
 
+std::vector<PaintedText> WindowAngchoice::paintedTexts() const {
+    // Each column keeps to its own: the letter before the Cartesian form, that before the
+    // polar form, the polar form before the window's edge, the plane before its angle. Rows
+    // stand 20 points apart, and raised digits stand a quarter line higher.
+    const auto form = [](std::string_view text) {
+        return QString::fromUtf8(text.data(), qsizetype(text.size())).remove(QLatin1Char('^'));
+    };
+    std::vector<PaintedText> texts;
+    for (const NameLine& line : nameLines) {
+        texts.push_back({form(line.letter), font(), 25 - 3, 16});
+        texts.push_back({form(line.cartesian), font(), 150 - 25 - 4});
+        texts.push_back({form(line.polar), font(), 420 - 42 - 150 - 4, 0, true});
+    }
+    for (const ViewCaption& caption : viewCaptions) {
+        texts.push_back({QString::fromUtf8(caption.plane), font(), 194 - 42 - 4, 20});
+        texts.push_back(
+            {QStringLiteral("θ") + QString::fromUtf8(caption.angle), font(), 282 - 194 - 4});
+    }
+    return texts;
+}
+
 void WindowAngchoice::paintEvent(QPaintEvent*) {
     const PlotState& s = m_state;
-    // The widest texts of each column keep to their column, whatever the desktop's font.
-    QFont font = fitted(this->font(), QStringLiteral("plane bisecting x and y"), 194 - 42 - 4);
-    font = fitted(font, QStringLiteral("z(2z2-3x2-3y2)/r3"), 150 - 25 - 4);
-    font =
-        fitted(font, QStringLiteral("sin3(θ) [cos3(φ)-3sin2(φ) cos(φ)]"), width() - 42 - 150 - 4);
+    const Stretch& at = stretch();
     QPainter painter(this);
-    QPainterGraphics g(painter, font);
+    QPainterGraphics g(painter, font());
     g.SetDrawingColor(textColour());
-    g.DrawText("f(x, y, z, r)", 80, 29);
-    g.DrawText("f(" + s.symbol_theta + ", " + s.symbol_phi + ")", 200, 29);
+    g.DrawText("f(x, y, z, r)", at.across(80), at.down(29));
+    g.DrawText("f(" + s.symbol_theta + ", " + s.symbol_phi + ")", at.across(200), at.down(29));
     for (Integer i = 0; i < 16; ++i) {
-        orbitalnames(g, i, 42, 50 + 20 * i, 25, 150);
+        orbitalnames(g, i, at.across(42), at.down(50 + 20 * static_cast<double>(i)), at.across(25),
+                     at.across(150));
     }
     for (std::size_t j = 0; j < viewCaptions.size(); ++j) {
-        const double y = 417 + 20 * static_cast<double>(j);
+        const double y = at.down(417 + 20 * static_cast<double>(j));
         const ViewCaption& caption = viewCaptions[j];
-        g.DrawText(caption.plane, 42, y);
-        g.DrawText((caption.theta ? s.symbol_theta : s.symbol_phi) + caption.angle, 194, y);
+        g.DrawText(caption.plane, at.across(42), y);
+        g.DrawText((caption.theta ? s.symbol_theta : s.symbol_phi) + caption.angle, at.across(194),
+                   y);
     }
 }
 

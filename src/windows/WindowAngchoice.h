@@ -23,6 +23,7 @@ public:
 protected:
     void process() override;
     void paintEvent(QPaintEvent* event) override;
+    std::vector<PaintedText> paintedTexts() const override;
 
 private:
     // A column of radio buttons in a group box, at window coordinates.

@@ -1,6 +1,8 @@
 #include "windows/WindowIntro.h"
 
 #include "platform/EnterKey.h"
+#include "platform/FontFit.h"
+#include "windows/ChooserWindow.h"
 #include "windows/Placement.h"
 
 #include <QCloseEvent>
@@ -49,7 +51,7 @@ const QIcon& logo() {
 WindowIntro::WindowIntro(const QWidget& plotWindow, Integer bord, IntroActions& actions)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::CustomizeWindowHint),
-      m_actions(actions) {
+      m_plotWindow(plotWindow), m_bord(bord), m_actions(actions) {
     setObjectName(QStringLiteral("WindowIntro"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Nodalux"));
@@ -60,9 +62,20 @@ WindowIntro::WindowIntro(const QWidget& plotWindow, Integer bord, IntroActions& 
     connect(m_angular, &QPushButton::clicked, this, [this] { choose(PlotKind::angular); });
     connect(m_quit, &QPushButton::clicked, this, [this] { m_actions.quit(); });
 
-    const QRect plot = plotWindow.geometry();
-    move(static_cast<int>(introLeft(plot.x(), plot.width(), width(), bord)), plot.y());
+    // Tab runs through the buttons as they stand, left to right; Enter presses "Radial".
+    setTabOrder(m_angular, m_radial);
+    setTabOrder(m_radial, m_quit);
+    m_radial->setDefault(true);
     m_radial->setFocus();
+    fitAndPlace();
+}
+
+void WindowIntro::fitAndPlace() {
+    fitToFont(*this);
+    // Placed by the frames, title bars included, as the window manager shows them.
+    const QRect plot = outerGeometry(m_plotWindow);
+    const int own = outerGeometry(*this).width();
+    move(static_cast<int>(introLeft(plot.x(), plot.width(), own, m_bord)), plot.y());
 }
 
 void WindowIntro::addControls() {
@@ -78,18 +91,21 @@ void WindowIntro::addControls() {
     m_quit = button(this, "PushButton2", QStringLiteral("Quit"), {303, 287, 50, 30});
     m_keyboardHint = label(this, "Label7", QStringLiteral("(keyboard = enter)"),
                            {200, m_radial->y() + 30, 109, 15});
-    m_keyboardHint->adjustSize(); // the whole text, whatever the font
     m_keyboardHint->setVisible(false);
+    // The hint has the room up to the window's right edge.
+    widenToText(*m_keyboardHint, 370 - 1);
     m_version = label(this, "Label3", QString(), {0, 329, 370, 38});
     m_version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void WindowIntro::setAboutText(const QString& text) {
     m_about->setText(text);
+    fitAndPlace();
 }
 
 void WindowIntro::setVersionText(const QString& text) {
     m_version->setText(text);
+    fitAndPlace();
 }
 
 void WindowIntro::choose(PlotKind kind) {

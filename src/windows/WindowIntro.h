@@ -29,7 +29,8 @@ class WindowIntro : public QWidget {
     Q_OBJECT
 
 public:
-    // Stands with its right edge one margin unit bord inside the plot window's.
+    // Stands with its right edge one margin unit bord inside the plot window's; grows where
+    // the desktop's font needs more room than the design gives.
     WindowIntro(const QWidget& plotWindow, Integer bord, IntroActions& actions);
 
     void setAboutText(const QString& text);
@@ -42,8 +43,12 @@ protected:
 
 private:
     void addControls();
+    // Grows the window where the desktop's font needs room, and places it by the plot window.
+    void fitAndPlace();
     void choose(PlotKind kind);
 
+    const QWidget& m_plotWindow;
+    Integer m_bord;
     IntroActions& m_actions;
     QLabel* m_about = nullptr;
     QLabel* m_version = nullptr;

@@ -62,6 +62,7 @@ WindowPreferences::WindowPreferences(PlotState& s, QWidget& plotWindow, Preferen
     setObjectName(QStringLiteral("WindowPreferences"));
     addControls();
     addFoot();
+    fitToDesktopFont();
     // The design's choices, before the state's are selected below.
     m_thickness->button(1)->setChecked(true);
     m_font->button(2)->setChecked(true);
@@ -149,8 +150,8 @@ void WindowPreferences::connectHandlers() {
 void WindowPreferences::restoreFromState() {
     // Opening: stand right of the plot window, bottoms aligned; then the controls take
     // the state, each change raising its handler.
-    const QRect plot = plotWindow().geometry();
-    placeBesidePlotWindow(15, plot.y() + plot.height() - height());
+    const QRect plot = outerGeometry(plotWindow());
+    placeBesidePlotWindow(15, plot.y() + plot.height() - outerGeometry(*this).height());
     m_stamp->setChecked(m_state.istamp == 1);
     const QSize plotSize = m_actions.plotSize();
     m_sizes->setCurrentIndex(windowSizeRow(plotSize.width(), plotSize.height()));

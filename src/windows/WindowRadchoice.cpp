@@ -28,6 +28,7 @@ WindowRadchoice::WindowRadchoice(PlotState& s, QWidget& plotWindow, ChooserActio
     const Buttons buttons = addControls();
     chainFocus(buttons);
     connectHandlers(buttons);
+    fitToDesktopFont();
     restoreFromState();
 }
 
@@ -43,7 +44,9 @@ WindowRadchoice::Buttons WindowRadchoice::addControls() {
 }
 
 QPushButton* WindowRadchoice::addChargeControls() {
-    addLabel("Label3", QStringLiteral("Effective nuclear charge, Z*"), {15, 7, 186, 20}, true);
+    QLabel* charge =
+        addLabel("Label3", QStringLiteral("Effective nuclear charge, Z*"), {15, 7, 186, 20}, true);
+    widenToText(*charge, 205 - 1); // up to the field
     m_charges = new QLineEdit(this);
     setControlName(m_charges, "TextField3");
     m_charges->setGeometry(205, 6, 120, 22);
@@ -210,28 +213,44 @@ void WindowRadchoice::switchToAngular() {
     actions.switchPlot(PlotKind::angular);
 }
 
+namespace {
+
+const char* const squareLabel = "Show radial distribution function, R2 r2, not R";
+const char* const unitNote = "Bohr radii, ao = 5.2917721090 pm";
+
+} // namespace
+
+std::vector<PaintedText> WindowRadchoice::paintedTexts() const {
+    // The box's label runs to the window's right edge; the note ends before the buttons,
+    // and its first line stands clear of "Show +/- r" above it.
+    return {{QString::fromLatin1(squareLabel), font(), 330 - 45 - 2, 0, true},
+            {QString::fromLatin1(unitNote), font(), 230 - 20, 24}};
+}
+
 void WindowRadchoice::paintEvent(QPaintEvent*) {
     // Show radial distribution function, R² r², not R: the squares raised digits. The
-    // note below gives the Bohr radius with its o lowered. Both are kept within the window.
+    // note below gives the Bohr radius with its o lowered.
     const std::string pieces[] = {"Show radial distribution function, R", "2", " r", "2",
                                   ", not R"};
-    const QString widest = QStringLiteral("Show radial distribution function, R2 r2, not R");
-    QFont font = fitted(this->font(), widest, width() - 45 - 2);
-    font = fitted(font, QStringLiteral("Bohr radii, ao = 5.2917721090 pm"), 230 - 20 - 2);
     QPainter painter(this);
-    QPainterGraphics g(painter, font);
+    QPainterGraphics g(painter, font());
     g.SetDrawingColor(textColour());
     const double H = g.TextHeight();
+    const Stretch& at = stretch();
+    const double left = at.across(45);
+    const double baseline = at.down(238);
     std::string before;
     for (std::size_t i = 0; i < std::size(pieces); ++i) {
         const bool raised = i == 1 || i == 3;
-        g.DrawText(pieces[i], 45 + g.TextWidth(before), raised ? 238 - 0.25 * H : 238);
+        g.DrawText(pieces[i], left + g.TextWidth(before), raised ? baseline - 0.25 * H : baseline);
         before += pieces[i];
     }
-    g.DrawText("Distances measured in units of", 20, 290);
-    g.DrawText("Bohr radii, a", 20, 290 + H);
-    g.DrawText("o", 20 + g.TextWidth("Bohr radii, a"), 290 + 1.25 * H);
-    g.DrawText(" = 5.2917721090 pm", 20 + g.TextWidth("Bohr radii, ao"), 290 + H);
+    const double noteLeft = at.across(20);
+    const double noteTop = at.down(290);
+    g.DrawText("Distances measured in units of", noteLeft, noteTop);
+    g.DrawText("Bohr radii, a", noteLeft, noteTop + H);
+    g.DrawText("o", noteLeft + g.TextWidth("Bohr radii, a"), noteTop + 1.25 * H);
+    g.DrawText(" = 5.2917721090 pm", noteLeft + g.TextWidth("Bohr radii, ao"), noteTop + H);
 }
 
 } // namespace nodalux

@@ -32,6 +32,7 @@ public:
 protected:
     void process() override;
     void paintEvent(QPaintEvent* event) override;
+    std::vector<PaintedText> paintedTexts() const override;
 
 private:
     struct Buttons {

@@ -19,99 +19,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "XSession.h"
+
 namespace {
-
-QProcess* server = nullptr;
-QString display;
-
-// Starts Xvfb on the first free display from :91 on.
-bool startServer() {
-    for (int number = 91; number < 120; ++number) {
-        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
-            QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
-            continue;
-        }
-        display = QStringLiteral(":%1").arg(number);
-        server = new QProcess;
-        server->start(QStringLiteral("Xvfb"),
-                      {display, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
-        if (!server->waitForStarted(5000)) {
-            return false;
-        }
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 10000) {
-            // Ready once a client can connect to its socket, not merely when it exists.
-            QLocalSocket probe;
-            probe.connectToServer(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
-            if (probe.waitForConnected(100)) {
-                return true;
-            }
-            if (server->state() != QProcess::Running) {
-                break; // taken after all: try the next
-            }
-            QThread::msleep(50);
-        }
-        server->kill();
-        server->waitForFinished();
-        delete server;
-        server = nullptr;
-    }
-    return false;
-}
-
-QString xdotool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-struct Window {
-    QString id;
-    QRect geometry;
-};
-
-// The visible windows titled `name`.
-QList<Window> windowsNamed(const QString& name) {
-    QList<Window> found;
-    const QStringList ids =
-        xdotool({"search", "--onlyvisible", "--name", name}).split('\n', Qt::SkipEmptyParts);
-    for (const QString& id : ids) {
-        QRect geometry;
-        for (const QString& line : xdotool({"getwindowgeometry", "--shell", id}).split('\n')) {
-            const auto value = line.section('=', 1).toInt();
-            if (line.startsWith("X="))
-                geometry.moveLeft(value);
-            if (line.startsWith("Y="))
-                geometry.moveTop(value);
-            if (line.startsWith("WIDTH="))
-                geometry.setWidth(value);
-            if (line.startsWith("HEIGHT="))
-                geometry.setHeight(value);
-        }
-        found.append({id, geometry});
-    }
-    return found;
-}
-
-std::optional<Window> waitForWindow(const QString& name, int width,
-                                    const QProcess* program = nullptr) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 15000) {
-        if (program && program->state() == QProcess::NotRunning) {
-            return std::nullopt;
-        }
-        for (const Window& window : windowsNamed(name)) {
-            if (width == 0 || window.geometry.width() == width) {
-                return window;
-            }
-        }
-        QThread::msleep(100);
-    }
-    return std::nullopt;
-}
 
 int pixelsOf(const QImage& image, const QRect& area, QRgb colour) {
     int count = 0;
@@ -202,7 +112,7 @@ void TestEndToEnd::studentPlotsTheFirstOrbital() {
 }
 
 int main(int argc, char* argv[]) {
-    if (!startServer()) {
+    if (!startServer(QStringLiteral("1600x1000x24"))) {
         qCritical("cannot start Xvfb");
         return 1;
     }

@@ -88,11 +88,14 @@ void TestWindows::enterAtTheIntroductionOpensTheRadialPlot() {
     QCOMPARE(m_app->state().z[0], std::string("1"));
     QCOMPARE(control<QLineEdit>(chooser, "TextField4")->text(), QStringLiteral("25"));
     QVERIFY(control<QCheckBox>(chooser, "CheckBox2")->isChecked());
-    // Placed 5 points right of the plot window, or at the right edge of the screen.
-    const QRect plot = m_app->window1().geometry();
+    // Placed 5 points right of the plot window, or at the right edge of the screen, both
+    // by their frames; its width is the design's 330 unless the desktop's font needs more.
+    const QRect plot = m_app->window1().frameGeometry();
+    const QRect frame = chooser->frameGeometry();
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-    QCOMPARE(chooser->x(), std::min(plot.x() + plot.width() + 5, screenWidth - 330));
-    QCOMPARE(chooser->y(), plot.y());
+    QVERIFY(chooser->width() >= 330);
+    QCOMPARE(frame.x(), std::min(plot.x() + plot.width() + 5, screenWidth - frame.width()));
+    QCOMPARE(frame.y(), plot.y());
 }
 
 void TestWindows::angularButtonOfTheIntroduction() {

@@ -1,0 +1,295 @@
+// Every fixed-size window at the desktop fonts a class meets: each caption measured against
+// the control that shows it, and the text the choosers paint against the room they give it.
+#include "WindowTestSupport.h"
+#include "platform/Desktop.h"
+#include "platform/Internet.h"
+#include "plot/Captions.h"
+#include "program/App.h"
+#include "update/WindowDownload.h"
+#include "windows/Window1.h"
+#include "windows/WindowAngchoice.h"
+#include "windows/WindowIntro.h"
+#include "windows/WindowPreferences.h"
+#include "windows/WindowRadchoice.h"
+#include "windows/WindowSlater.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+using namespace nodalux;
+using namespace nodalux::testing;
+
+namespace {
+
+// What of a control's text does not fit, or an empty text when all of it does.
+QString clipped(const QWidget& control) {
+    const QFontMetrics metrics(control.font());
+    const QStyle* style = control.style();
+    const QRect room = control.contentsRect();
+    const auto tooBig = [&](QSize text, QSize space, const QString& what) {
+        return text.width() > space.width() || text.height() > space.height()
+                   ? QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
+                         .arg(control.objectName(), what)
+                         .arg(text.width())
+                         .arg(text.height())
+                         .arg(space.width())
+                         .arg(space.height())
+                   : QString();
+    };
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        if (label->text().isEmpty()) {
+            return {};
+        }
+        const QSize text = label->wordWrap()
+                               ? QSize(room.width(), label->heightForWidth(room.width()))
+                               : metrics.size(0, label->text());
+        return tooBig(text, room.size(), label->text());
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        const int frame = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        return tooBig(metrics.size(0, button->text()), room.size() - QSize(frame, frame),
+                      button->text());
+    }
+    if (qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control)) {
+        const auto* button = qobject_cast<const QAbstractButton*>(&control);
+        const bool radio = qobject_cast<const QRadioButton*>(&control);
+        const int indicator = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
+                                                       : QStyle::PM_IndicatorWidth,
+                                                 nullptr, button) +
+                              style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                                       : QStyle::PM_CheckBoxLabelSpacing,
+                                                 nullptr, button);
+        if (button->text().isEmpty()) {
+            return {};
+        }
+        return tooBig(metrics.size(0, button->text()), room.size() - QSize(indicator, 0),
+                      button->text());
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(&control)) {
+        return tooBig(metrics.size(0, box->title()), room.size(), box->title());
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.rect = combo->rect();
+        const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option,
+                                                  QStyle::SC_ComboBoxEditField, combo);
+        for (int row = 0; row < combo->count(); ++row) {
+            const QString text =
+                tooBig(metrics.size(0, combo->itemText(row)), field.size(), combo->itemText(row));
+            if (!text.isEmpty()) {
+                return text;
+            }
+        }
+    }
+    return {};
+}
+
+// The window's controls that show a caption, with what of them is cut or lies outside.
+QStringList faults(const QWidget& window, const QFont& systemFont) {
+    QStringList found;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isWindow() || qobject_cast<const QMenu*>(control)) {
+            continue;
+        }
+        if (const QString text = clipped(*control); !text.isEmpty()) {
+            found << text;
+        }
+        const QRect inWindow(control->mapTo(&window, QPoint()), control->size());
+        if (!window.rect().contains(inWindow) && control->parentWidget() == &window) {
+            found << control->objectName() + " lies outside the window";
+        }
+        if (QFontInfo(control->font()).pixelSize() < QFontInfo(systemFont).pixelSize()) {
+            found << control->objectName() + " is in a font smaller than the desktop's";
+        }
+    }
+    return found;
+}
+
+QFont scaledFont(const QFont& font, double factor) {
+    QFont scaled = font;
+    scaled.setPointSizeF(font.pointSizeF() * factor);
+    return scaled;
+}
+
+} // namespace
+
+class TestFontFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void captionsFitTheirControls_data();
+    void captionsFitTheirControls();
+    void paintedTextKeepsToItsRoom_data();
+    void paintedTextKeepsToItsRoom();
+    void theDefaultFontKeepsTheDesignSizes_data();
+    void theDefaultFontKeepsTheDesignSizes();
+
+private:
+    QFont m_defaultFont;
+    std::unique_ptr<App> m_app;
+    QWidget* open(const QString& window);
+    std::unique_ptr<Desktop> m_desktop;
+    std::unique_ptr<Internet> m_internet;
+    QPointer<WindowDownload> m_download;
+};
+
+void TestFontFit::init() {
+    m_defaultFont = QApplication::font();
+}
+
+void TestFontFit::cleanup() {
+    delete m_download;
+    m_app.reset();
+    settle();
+    QApplication::setFont(m_defaultFont);
+}
+
+QWidget* TestFontFit::open(const QString& window) {
+    m_app = std::make_unique<App>();
+    m_app->opening();
+    settle();
+    if (window == "intro") {
+        return m_app->intro();
+    }
+    QTest::keyClick(m_app->intro(), Qt::Key_Return);
+    settle();
+    QWidget* opened = m_app->radchoice();
+    if (window == "angular") {
+        window1Actions(m_app->window1(), "FileAngular")->trigger();
+        opened = m_app->angchoice();
+    } else if (window == "preferences") {
+        window1Actions(m_app->window1(), "FilePreferences")->trigger();
+        opened = m_app->preferences();
+    } else if (window == "slater") {
+        window1Actions(m_app->window1(), "ToolsSlater")->trigger();
+        opened = m_app->slaterWindow();
+    } else if (window == "update") {
+        // Made without its check: no network is asked.
+        m_desktop = std::make_unique<QtDesktop>();
+        m_internet = std::make_unique<Internet>();
+        m_download = new WindowDownload(m_app->state(), *m_desktop, *m_internet, &m_app->window1());
+        m_download->show();
+        opened = m_download;
+    }
+    settle();
+    return opened;
+}
+
+void TestFontFit::captionsFitTheirControls_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("factor");
+    const char* windows[] = {"intro", "radial", "angular", "preferences", "slater", "update"};
+    for (const char* window : windows) {
+        for (const double factor : {1.0, 1.25, 1.5}) {
+            QTest::addRow("%s, x%.2f", window, factor) << window << QString() << factor;
+        }
+        QTest::addRow("%s, serif x1.25", window) << window << "DejaVu Serif" << 1.25;
+    }
+}
+
+void TestFontFit::captionsFitTheirControls() {
+    QFETCH(QString, window);
+    QFETCH(QString, family);
+    QFETCH(double, factor);
+    QFont font = scaledFont(m_defaultFont, factor);
+    if (!family.isEmpty()) {
+        font.setFamily(family);
+    }
+    QApplication::setFont(font);
+    QWidget* shown = open(window);
+    QVERIFY(shown && shown->isVisible());
+    const QStringList found = faults(*shown, font);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
+}
+
+void TestFontFit::paintedTextKeepsToItsRoom_data() {
+    QTest::addColumn<double>("factor");
+    for (const double factor : {1.0, 1.25, 1.5, 2.0}) {
+        QTest::addRow("x%.2f", factor) << factor;
+    }
+}
+
+void TestFontFit::paintedTextKeepsToItsRoom() {
+    QFETCH(double, factor);
+    QApplication::setFont(scaledFont(m_defaultFont, factor));
+    QWidget* radial = open("radial");
+    const QFontMetricsF metrics(radial->font());
+    // Across, the windows grow by what their buttons' places show; places are whole pixels,
+    // so a text may reach up to a pixel further than the stretch alone says.
+    constexpr double pixel = 1.0;
+    double across = control<QPushButton>(radial, "PushButton1")->x() / 230.0;
+    QVERIFY(45 * across + metrics.horizontalAdvance("Show radial distribution function, R2 r2, "
+                                                    "not R") <=
+            radial->width());
+    QVERIFY(20 * across + metrics.horizontalAdvance("Bohr radii, ao = 5.2917721090 pm") <=
+            control<QPushButton>(radial, "PushButton2")->x() + pixel);
+
+    window1Actions(m_app->window1(), "FileAngular")->trigger();
+    settle();
+    QWidget* angular = m_app->angchoice();
+    across = control<QPushButton>(angular, "PushButton1")->x() / 305.0;
+    const double down = control<QPushButton>(angular, "PushButton1")->y() / 397.0;
+    const auto width = [&metrics](std::string_view form) {
+        return metrics.horizontalAdvance(
+            QString::fromUtf8(form.data(), qsizetype(form.size())).remove('^'));
+    };
+    for (const NameLine& line : nameLines) {
+        QVERIFY(42 * across + width(line.letter) < 67 * across);
+        QVERIFY(67 * across + width(line.cartesian) < 192 * across);
+        QVERIFY2(192 * across + width(line.polar) <= angular->width(), line.polar.data());
+    }
+    QVERIFY(42 * across + metrics.horizontalAdvance("plane bisecting x and y") < 194 * across);
+    // Rows 20 design points apart hold a line and its raised digits.
+    QVERIFY(1.25 * metrics.height() <= 20 * down + pixel);
+}
+
+void TestFontFit::theDefaultFontKeepsTheDesignSizes_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("intro") << "intro" << QSize(370, 370) << "PushButton1"
+                           << QRect(219, 287, 70, 30);
+    QTest::newRow("radial") << "radial" << QSize(330, 380) << "PushButton5"
+                            << QRect(230, 344, 80, 30);
+    QTest::newRow("angular") << "angular" << QSize(420, 525) << "PushButton4"
+                             << QRect(305, 490, 80, 30);
+    QTest::newRow("preferences") << "preferences" << QSize(275, 290) << "PushButton1"
+                                 << QRect(206, 252, 60, 30);
+    QTest::newRow("update") << "update" << QSize(370, 200) << "PushButton1"
+                            << QRect(192, 119, 80, 30);
+}
+
+void TestFontFit::theDefaultFontKeepsTheDesignSizes() {
+    QFETCH(QString, window);
+    QFETCH(QSize, size);
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QWidget* shown = open(window);
+    QCOMPARE(control<QWidget>(shown, qPrintable(name))->geometry(), place);
+    QCOMPARE(shown->height(), size.height());
+    // The box's label, painted from x = 45 to the right edge, may widen the radial chooser
+    // by what it needs, and no more.
+    int width = size.width();
+    if (window == "radial") {
+        const double label =
+            QFontMetricsF(shown->font())
+                .horizontalAdvance("Show radial distribution function, R2 r2, not R");
+        width = std::max(width, int(std::ceil(45 + label + 2)));
+    }
+    QCOMPARE(shown->width(), width);
+}
+
+QTEST_MAIN(TestFontFit)
+#include "tst_fontfit.moc"
