@@ -56,7 +56,7 @@ Stretch labelNeed(const QLabel& label, QSize place) {
         return {};
     }
     if (label.wordWrap()) {
-        return needFor({0, double(label.heightForWidth(place.width()))}, place);
+        return {}; // its height depends on the width it gets: see wrappedNeed
     }
     return needFor(textSize(label.font(), label.text()), place);
 }
@@ -156,6 +156,16 @@ Stretch neededStretch(const QWidget& window, const std::vector<PaintedText>& pai
     Stretch stretch;
     for (const QWidget* control : placedControls(window)) {
         stretch.atLeast(controlNeed(*control));
+    }
+    // Text that wraps needs the fewer lines the wider the window grows.
+    const double across = stretch.x;
+    for (const QWidget* control : placedControls(window)) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if (label && label->wordWrap() && !label->text().isEmpty()) {
+            const QRect place = designRect(*label);
+            const int width = grown(place.width(), across);
+            stretch.atLeast({1.0, double(label->heightForWidth(width)) / place.height()});
+        }
     }
     for (const PaintedText& text : painted) {
         const QFontMetricsF metrics(text.font);

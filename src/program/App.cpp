@@ -28,8 +28,9 @@ namespace {
 
 // Shows the window, making it first if it is not open, and brings it to the front.
 template <typename Window, typename Make> void showWindow(QPointer<Window>& window, Make make) {
-    // A window being closed is deleted a moment later: make a fresh one already.
-    if (!window || window->isHidden()) {
+    // A window being closed is deleted a moment later: make a fresh one already. One made
+    // and not yet shown is used.
+    if (!window || (window->isHidden() && window->testAttribute(Qt::WA_WState_ExplicitShowHide))) {
         window = make();
     }
     window->show();
@@ -147,8 +148,36 @@ void App::switchPlot(PlotKind kind) {
 void App::openPlot(PlotKind kind) {
     m_window1->setWindowTitle(plotTitle(kind));
     refreshPlot();
+    if (!m_plotWindowShown) {
+        placePlotWindow(kind);
+    }
     showPlotWindow();
     showChooser(kind);
+}
+
+void App::placePlotWindow(PlotKind kind) {
+    // Before it first shows, the plot window stands where it and the choosers, at the size
+    // the desktop's font gives them, fit side by side; then the chooser stands beside it.
+    // The angular chooser is the larger: where the radial one opens, one is made only to be
+    // measured (its opening stores the values the state already holds).
+    if (kind == PlotKind::angular && !m_angchoice) {
+        m_angchoice = new WindowAngchoice(m_state, *m_window1, *this);
+    }
+    if (m_angchoice) {
+        m_window1->placeBesideTool(m_angchoice->size());
+    } else {
+        const auto angular = std::make_unique<WindowAngchoice>(m_state, *m_window1,
+                                                               static_cast<ChooserActions&>(*this));
+        m_window1->placeBesideTool(angular->size());
+    }
+    if (kind == PlotKind::angular) {
+        m_angchoice->placeBesidePlotWindow();
+        return;
+    }
+    if (!m_radchoice) {
+        m_radchoice = new WindowRadchoice(m_state, *m_window1, *this);
+    }
+    m_radchoice->placeBesidePlotWindow();
 }
 
 void App::refreshPlot() {

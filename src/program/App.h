@@ -83,6 +83,7 @@ private:
     void about() override;
     void switchPlot(PlotKind kind) override;
     void openPlot(PlotKind kind) override;
+    void placePlotWindow(PlotKind kind);
     void showChooser(PlotKind kind);
     void refreshPlot() override;
     QSize plotSize() const override;

@@ -45,6 +45,11 @@ public:
     // Floats over plotWindow and stands beside it.
     ChooserWindow(QWidget& plotWindow, const QString& title, int width, int height);
 
+    // Stands gap points right of the plot window, kept on the main screen; at the plot
+    // window's top unless told otherwise. Both are placed by their frames, title bars
+    // included, as the window manager shows them.
+    void placeBesidePlotWindow(int gap = 5, std::optional<int> top = std::nullopt);
+
 protected:
     QLabel* addLabel(const char* name, const QString& text, const QRect& place, bool bold = false);
     QPushButton* addButton(const char* name, const QString& text, const QRect& place);
@@ -71,10 +76,6 @@ protected:
     };
     OutputButtons addOutputButtons(ChooserActions& actions, const QRect& close, const QRect& print,
                                    const QRect& save);
-    // Stands gap points right of the plot window, kept on the main screen; at the plot
-    // window's top unless told otherwise. Both are placed by their frames, title bars
-    // included, as the window manager shows them.
-    void placeBesidePlotWindow(int gap = 5, std::optional<int> top = std::nullopt);
     const QWidget& plotWindow() const { return m_plotWindow; }
     // The colour of painted text in the current appearance.
     static Color textColour();

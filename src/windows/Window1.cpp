@@ -3,6 +3,7 @@
 #include "platform/QPainterGraphics.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
+#include "windows/ChooserWindow.h"
 #include "windows/FileMenu.h"
 #include "windows/Placement.h"
 
@@ -65,8 +66,8 @@ void Window1::placeBesideTool(QSize tool) {
         return;
     }
     const QRect desk = screen->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    const QSize own = frameGeometry().size();
+    const QSize own = outerGeometry(*this).size();
+    const QSize frame = own - size();
     const Corner corner = plotWindowCorner(
         {double(desk.x()), double(desk.y()), double(desk.width()), double(desk.height())},
         own.width(), own.height(), tool.width() + frame.width(), tool.height() + frame.height());

@@ -127,14 +127,14 @@ void WindowAngchoice::switchToRadial() {
 
 std::vector<PaintedText> WindowAngchoice::paintedTexts() const {
     // Each column keeps to its own: the letter before the Cartesian form, that before the
-    // polar form, the polar form before the window's edge, the plane before its angle. Rows
-    // stand 20 points apart, and raised digits stand a quarter line higher.
+    // polar form, the polar form before the window's edge, the plane before its angle; a
+    // line fits the 20 points between rows.
     const auto form = [](std::string_view text) {
         return QString::fromUtf8(text.data(), qsizetype(text.size())).remove(QLatin1Char('^'));
     };
     std::vector<PaintedText> texts;
     for (const NameLine& line : nameLines) {
-        texts.push_back({form(line.letter), font(), 25 - 3, 16});
+        texts.push_back({form(line.letter), font(), 25 - 3, 20});
         texts.push_back({form(line.cartesian), font(), 150 - 25 - 4});
         texts.push_back({form(line.polar), font(), 420 - 42 - 150 - 4, 0, true});
     }

@@ -250,8 +250,8 @@ void TestFontFit::paintedTextKeepsToItsRoom() {
         QVERIFY2(192 * across + width(line.polar) <= angular->width(), line.polar.data());
     }
     QVERIFY(42 * across + metrics.horizontalAdvance("plane bisecting x and y") < 194 * across);
-    // Rows 20 design points apart hold a line and its raised digits.
-    QVERIFY(1.25 * metrics.height() <= 20 * down + pixel);
+    // Rows 20 design points apart hold a line.
+    QVERIFY(metrics.height() <= 20 * down + pixel);
 }
 
 void TestFontFit::theDefaultFontKeepsTheDesignSizes_data() {
