@@ -3,46 +3,48 @@
 #include "orbitals/angular.h"
 #include "plot/Geometry.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace nodalux {
 namespace {
 
-// How one unsquared sample is drawn, by orbital index. The colour follows the index, the
-// sweep and the sample number, never the sign of the value.
-enum class Stroke {
-    None,   // nothing is drawn
-    Whole,  // one line P to Q in the current colour
-    Halves, // P to the centre in kolor(2), the centre to Q in kolor(1)
-    Bands,  // kolor(1) past the low threshold, kolor(2) again past the high one
-    Half,   // kolor(1) from half the sweep on
-};
-
-struct Colouring {
-    std::array<Stroke, 16> stroke;
-    double low; // thresholds for Bands, as fractions of the sweep
-    double high;
-};
-
-constexpr Stroke W = Stroke::Whole;
-constexpr Stroke H = Stroke::Halves;
-constexpr Stroke B = Stroke::Bands;
-constexpr Stroke F = Stroke::Half;
-
-constexpr Colouring phiColouring{{W, W, H, H, W, H, H, B, F, W, H, H, F, B, H, H}, 0.25, 0.75};
-constexpr Colouring thetaColouring{{W, H, H, H, B, F, F, H, H, H, H, H, H, H, H, H}, 0.33, 0.67};
-
 enum class Sweep { Phi, Theta };
 
-void sweep(PlotState& s, Graphics& g, Sweep kind, Single fixed) {
-    const Colouring& colouring = kind == Sweep::Phi ? phiColouring : thetaColouring;
-    Stroke stroke = Stroke::Whole;
-    if (!s.afsquare) {
-        const bool known = s.angorbital >= 0 && s.angorbital < 16;
-        stroke = known ? colouring.stroke[static_cast<std::size_t>(s.angorbital)] : Stroke::None;
+// The function in the direction that the sweep reaches at angle a.
+Single valueAt(const PlotState& s, Sweep kind, Single fixed, Single a) {
+    return kind == Sweep::Phi ? angular(s.angorbital, s.angview, fixed, a)
+                              : angular(s.angorbital, s.angview, a, fixed);
+}
+
+// One sample of the function itself, coloured by its sign where it is drawn. The diameter
+// P to Q stands for the direction alpha and the opposite one, alpha + pi, where the
+// function has the same size and either the same sign or the other: P lies where the
+// function is positive when e is, else in the opposite direction, and Q opposite P.
+void drawSigned(Graphics& g, Single e, Single opposite, const Color& positive,
+                const Color& negative, Single px, Single py, Single cx, Single cy, Single qx,
+                Single qy) {
+    // In a nodal direction the function is zero up to single-precision noise (some 1e-8):
+    // such a value counts as zero, and zero as positive, so that the noise picks no colour.
+    constexpr Single zero = -1e-6f;
+    const bool positiveAtP = e >= zero || opposite >= zero;
+    const bool positiveAtQ = e >= zero && opposite >= zero;
+    if (positiveAtP == positiveAtQ) {
+        g.SetDrawingColor(positiveAtP ? positive : negative);
+        g.DrawLine(px, py, qx, qy);
+        return;
     }
+    g.SetDrawingColor(positiveAtP ? positive : negative);
+    g.DrawLine(px, py, cx, cy);
+    g.SetDrawingColor(positiveAtQ ? positive : negative);
+    g.DrawLine(cx, cy, qx, qy);
+}
+
+void sweep(PlotState& s, Graphics& g, Sweep kind, Single fixed) {
+    // Squared, every sample is one red diameter; unsquared, each is coloured by the sign of
+    // the function (an orbital the program does not know draws nothing).
+    const bool known = s.angorbital >= 0 && s.angorbital < 16;
+    const bool draw = s.afsquare || known;
     const Color positive = s.kolor[2];
     const Color negative = s.kolor[1];
     const double samples = std::numbers::pi * static_cast<double>(s.res2);
@@ -53,8 +55,7 @@ void sweep(PlotState& s, Graphics& g, Sweep kind, Single fixed) {
     for (Integer k = 0; static_cast<double>(k) <= samples; ++k) {
         const double alpha = static_cast<double>(k) / static_cast<double>(s.res2);
         const auto a = static_cast<Single>(alpha);
-        Single e = kind == Sweep::Phi ? angular(s.angorbital, s.angview, fixed, a)
-                                      : angular(s.angorbital, s.angview, a, fixed);
+        Single e = valueAt(s, kind, fixed, a);
         if (s.angorbital > 3) {
             e = static_cast<Single>(0.8 * static_cast<double>(e));
         }
@@ -72,34 +73,12 @@ void sweep(PlotState& s, Graphics& g, Sweep kind, Single fixed) {
         const Single qx = xw(s, static_cast<Single>(0.5 - static_cast<double>(X)));
         const Single qy = yh(s, static_cast<Single>(0.5 + static_cast<double>(Y)));
 
-        const auto kd = static_cast<double>(k);
-        switch (stroke) {
-        case Stroke::None:
-            break;
-        case Stroke::Whole:
+        if (s.afsquare) {
             g.DrawLine(px, py, qx, qy);
-            break;
-        case Stroke::Halves:
-            g.SetDrawingColor(positive);
-            g.DrawLine(px, py, cx, cy);
-            g.SetDrawingColor(negative);
-            g.DrawLine(cx, cy, qx, qy);
-            break;
-        case Stroke::Bands:
-            if (kd > samples * colouring.low) {
-                g.SetDrawingColor(negative);
-            }
-            if (kd > samples * colouring.high) {
-                g.SetDrawingColor(positive);
-            }
-            g.DrawLine(px, py, qx, qy);
-            break;
-        case Stroke::Half:
-            if (kd >= samples / 2) {
-                g.SetDrawingColor(negative);
-            }
-            g.DrawLine(px, py, qx, qy);
-            break;
+        } else if (draw) {
+            const Single opposite =
+                valueAt(s, kind, fixed, static_cast<Single>(alpha + std::numbers::pi));
+            drawSigned(g, e, opposite, positive, negative, px, py, cx, cy, qx, qy);
         }
         s.node = s.node + e * e;
     }

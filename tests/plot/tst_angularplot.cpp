@@ -4,6 +4,7 @@
 // across and down.
 
 #include "PlotTestSupport.h"
+#include "orbitals/angular.h"
 #include "plot/Display.h"
 #include "plot/Polar.h"
 
@@ -67,56 +68,18 @@ std::vector<RecordedCall> messages(const RecordingGraphics& g) {
     return textsOf(g, "Nodal plane!");
 }
 
-// How an unsquared sample is drawn and coloured, from the two colouring tables: whole
-// diameters (blue for the samples blueFrom to blueTo, red otherwise), two halves (red P
-// to the centre, blue centre to Q), or nothing.
-enum Kind { Whole, Halves, Nothing };
-
-struct Pattern {
-    Kind kind;
-    int blueFrom = 1;
-    int blueTo = 0;
-};
-
-Pattern phiPattern(int index) {
-    switch (index) {
-    case 0:
-    case 1:
-    case 4:
-    case 9:
-        return {Whole};
-    case 2:
-    case 3:
-    case 5:
-    case 6:
-    case 10:
-    case 11:
-    case 14:
-    case 15:
-        return {Halves};
-    case 7:
-    case 13:
-        return {Whole, 16, 47};
-    case 8:
-    case 12:
-        return {Whole, 32, 62};
-    default:
-        return {Nothing};
+// The function where a drawn point lies, found from its offset from the centre: one unit
+// of the function is the frame height across and down.
+double valueWhere(Integer index, Integer view, double x, double y) {
+    const double dx = x - centreX;
+    const double dy = centreY - y;
+    static constexpr float fixedAngle[] = {float(pi / 2), 0.0f, float(pi / 2), float(pi / 4),
+                                           float(pi / 4)};
+    const auto fixed = fixedAngle[view];
+    if (sweepsPhi(view)) {
+        return angular(index, view, fixed, static_cast<float>(std::atan2(dy, dx)));
     }
-}
-
-Pattern thetaPattern(int index) {
-    switch (index) {
-    case 0:
-        return {Whole};
-    case 4:
-        return {Whole, 21, 42};
-    case 5:
-    case 6:
-        return {Whole, 32, 62};
-    default:
-        return index >= 1 && index <= 15 ? Pattern{Halves} : Pattern{Nothing};
-    }
+    return angular(index, view, static_cast<float>(std::atan2(dx, dy)), fixed);
 }
 
 } // namespace
@@ -129,6 +92,8 @@ private slots:
     void discRadius();
     void colourBySample_data();
     void colourBySample();
+    void wholeLobesTakeTheirSign_data();
+    void wholeLobesTakeTheirSign();
     void lobesLieOnTheirSides_data();
     void lobesLieOnTheirSides();
     void nodalPlaneMessage_data();
@@ -153,7 +118,8 @@ void TestAngularPlot::discRadius_data() {
         QTest::addRow("s squared view %lld", view)
             << qint64(0) << view << true << 2 * value * value;
     }
-    // d z^2 in the xy plane: 0.8 N (3 cos^2 90 - 1) = -0.2523, a full disc although negative.
+    // d z^2 in the xy plane: 0.8 N (3 cos^2 90 - 1) = -0.2523, a full disc, blue as the
+    // function is negative there.
     const double dz2 = -0.8 * std::sqrt(5.0) / 4 / rootPi;
     QTest::newRow("d z2 in xy") << qint64(4) << qint64(0) << false << dz2;
     QTest::newRow("d z2 squared in xy") << qint64(4) << qint64(0) << true << 2 * dz2 * dz2;
@@ -173,7 +139,8 @@ void TestAngularPlot::discRadius() {
     QCOMPARE(lines.size(), std::size_t(63));
     for (int k = 0; k < 63; ++k) {
         const auto& a = lines[static_cast<std::size_t>(k)].args;
-        QCOMPARE(lines[static_cast<std::size_t>(k)].color, red);
+        // Red where the function is positive (and all of a squared plot), blue where not.
+        QCOMPARE(lines[static_cast<std::size_t>(k)].color, radius > 0 ? red : blue);
         // A diameter: P in direction k / 20 (or opposite when the value is negative),
         // Q its mirror image through the centre.
         const Offset p = offsetOf(sweepsPhi(view), radius, k);
@@ -190,20 +157,10 @@ void TestAngularPlot::colourBySample_data() {
     QTest::addColumn<qint64>("index");
     QTest::addColumn<qint64>("view");
     QTest::addColumn<bool>("squared");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("blueFrom");
-    QTest::addColumn<int>("blueTo");
-
     for (qint64 view = 0; view <= 4; ++view) {
         for (qint64 index = -1; index <= 16; ++index) {
-            const Pattern unsquared = sweepsPhi(view) ? phiPattern(static_cast<int>(index))
-                                                      : thetaPattern(static_cast<int>(index));
-            QTest::addRow("view %lld index %lld", view, index)
-                << index << view << false << static_cast<int>(unsquared.kind) << unsquared.blueFrom
-                << unsquared.blueTo;
-            // Squared, every index is drawn in whole red diameters, even one out of range.
-            QTest::addRow("view %lld index %lld squared", view, index)
-                << index << view << true << static_cast<int>(Whole) << 1 << 0;
+            QTest::addRow("view %lld index %lld", view, index) << index << view << false;
+            QTest::addRow("view %lld index %lld squared", view, index) << index << view << true;
         }
     }
 }
@@ -212,44 +169,87 @@ void TestAngularPlot::colourBySample() {
     QFETCH(qint64, index);
     QFETCH(qint64, view);
     QFETCH(bool, squared);
-    QFETCH(int, kind);
-    QFETCH(int, blueFrom);
-    QFETCH(int, blueTo);
 
     PlotState s = angularState(index, view, squared);
     RecordingGraphics g;
     display(s, g, angularPlot);
     const auto lines = g.calls(Op::DrawLine);
 
-    switch (static_cast<Kind>(kind)) {
-    case Nothing:
-        QVERIFY(lines.empty());
-        break;
-    case Whole:
+    if (squared) {
+        // Squared, every index is drawn in whole red diameters, even one out of range.
         QCOMPARE(lines.size(), std::size_t(63));
-        for (int k = 0; k < 63; ++k) {
-            const auto& line = lines[static_cast<std::size_t>(k)];
-            const bool isBlue = k >= blueFrom && k <= blueTo;
-            QVERIFY2(line.color == (isBlue ? blue : red), qPrintable(QString::number(k)));
+        for (const auto& line : lines) {
+            QCOMPARE(line.color, red);
             QVERIFY(near(line.args[0] + line.args[2], 2 * centreX, pointTolerance));
             QVERIFY(near(line.args[1] + line.args[3], 2 * centreY, pointTolerance));
         }
-        break;
-    case Halves:
-        QCOMPARE(lines.size(), std::size_t(126));
-        for (std::size_t k = 0; k < 63; ++k) {
-            const auto& toCentre = lines[2 * k];
-            const auto& fromCentre = lines[2 * k + 1];
-            QCOMPARE(toCentre.color, red);
-            QCOMPARE(fromCentre.color, blue);
-            QCOMPARE(toCentre.args[2], centreX);
-            QCOMPARE(toCentre.args[3], centreY);
-            QCOMPARE(fromCentre.args[0], centreX);
-            QCOMPARE(fromCentre.args[1], centreY);
-            QVERIFY(near(toCentre.args[0] + fromCentre.args[2], 2 * centreX, pointTolerance));
-            QVERIFY(near(toCentre.args[1] + fromCentre.args[3], 2 * centreY, pointTolerance));
+        return;
+    }
+    if (index < 0 || index > 15) {
+        QVERIFY(lines.empty());
+        return;
+    }
+    // Every sample is drawn, as one diameter or as its two halves through the centre.
+    QVERIFY(lines.size() >= 63 && lines.size() <= 126);
+    for (const auto& line : lines) {
+        const bool toCentre = line.args[2] == centreX && line.args[3] == centreY;
+        const bool fromCentre = line.args[0] == centreX && line.args[1] == centreY;
+        if (!toCentre && !fromCentre) {
+            QVERIFY(near(line.args[0] + line.args[2], 2 * centreX, pointTolerance));
+            QVERIFY(near(line.args[1] + line.args[3], 2 * centreY, pointTolerance));
         }
-        break;
+        // Red where the function is positive, blue where it is negative, at both ends;
+        // within a pixel of the centre, or where the function is as good as zero, the
+        // sign says nothing.
+        for (const int end : {0, 2}) {
+            const double x = line.args[static_cast<std::size_t>(end)];
+            const double y = line.args[static_cast<std::size_t>(end) + 1];
+            const double value = valueWhere(index, view, x, y);
+            if (std::hypot(x - centreX, y - centreY) < 1 || std::fabs(value) < 1e-4) {
+                continue;
+            }
+            QVERIFY2(line.color == (value > 0 ? red : blue),
+                     qPrintable(describe(line) + QStringLiteral(" value %1").arg(value)));
+        }
+    }
+    // Halves come in pairs of the two colours, P to the centre and on to Q.
+    std::size_t samples = 0;
+    for (std::size_t i = 0; i < lines.size(); ++samples) {
+        const bool pair = i + 1 < lines.size() && lines[i].color != lines[i + 1].color &&
+                          lines[i].args[2] == centreX && lines[i].args[3] == centreY &&
+                          lines[i + 1].args[0] == centreX && lines[i + 1].args[1] == centreY;
+        i += pair ? 2 : 1;
+    }
+    QCOMPARE(samples, std::size_t(63));
+}
+
+void TestAngularPlot::wholeLobesTakeTheirSign_data() {
+    QTest::addColumn<qint64>("index");
+    QTest::addColumn<qint64>("view");
+    QTest::addColumn<bool>("positive");
+    // Lobes the fixed colour tables painted half red and half blue, or red although the
+    // function is negative there.
+    QTest::newRow("d x2-y2 in xz") << qint64(7) << qint64(1) << true;
+    QTest::newRow("d x2-y2 in yz") << qint64(7) << qint64(2) << false;
+    QTest::newRow("d xy in x=y") << qint64(8) << qint64(4) << true;
+    QTest::newRow("d z2 in xy") << qint64(4) << qint64(0) << false;
+    QTest::newRow("f z3 in the 45 degree cone") << qint64(9) << qint64(3) << false;
+}
+
+void TestAngularPlot::wholeLobesTakeTheirSign() {
+    QFETCH(qint64, index);
+    QFETCH(qint64, view);
+    QFETCH(bool, positive);
+    PlotState s = angularState(index, view, false);
+    RecordingGraphics g;
+    display(s, g, angularPlot);
+    const auto lines = g.calls(Op::DrawLine);
+    QCOMPARE(lines.size(), std::size_t(63));
+    for (const auto& line : lines) {
+        // A line of no length, at the centre where the function is zero, has no side.
+        if (line.args[0] != line.args[2] || line.args[1] != line.args[3]) {
+            QCOMPARE(line.color, positive ? red : blue);
+        }
     }
 }
 
@@ -266,8 +266,8 @@ void TestAngularPlot::lobesLieOnTheirSides_data() {
     // p y: the same circles above and below; a p orbital is not scaled by 0.8.
     QTest::newRow("p y in xy") << qint64(3) << qint64(0) << std::sqrt(3.0) / 2 / rootPi << int(Sin)
                                << int(Above);
-    // d x^2-y^2 in the xz plane: 0.8 N(15, 4) sin^2(theta), positive on both sides, yet
-    // the left lobe is blue.
+    // d x^2-y^2 in the xz plane: 0.8 N(15, 4) sin^2(theta), positive on both sides: whole
+    // red diameters.
     QTest::newRow("d x2-y2 in xz") << qint64(7) << qint64(1) << 0.8 * std::sqrt(15.0) / 4 / rootPi
                                    << int(SinSquared) << int(Right);
     // f y(3x^2-y^2) in the xy plane: 0.8 N(70, 8) (sin^3 - 3 cos^2 sin) = -0.8 N sin 3phi,
@@ -293,11 +293,23 @@ void TestAngularPlot::lobesLieOnTheirSides() {
     QCOMPARE(s.aspect, static_cast<Single>(510.0 / 710.0));
 
     const auto lines = g.calls(Op::DrawLine);
-    QCOMPARE(lines.size(), std::size_t(126));
+    // A function of one sign on both sides is drawn in whole diameters, P to Q; one that
+    // changes sign through the centre in two halves, P to the centre and on to Q.
+    // The sine shapes are zero at the first sample: one line of no length there.
+    const bool whole = static_cast<Shape>(shape) == SinSquared;
+    const bool zeroFirst = static_cast<Shape>(shape) != Cos;
+    QCOMPARE(lines.size(), std::size_t(whole ? 63 : zeroFirst ? 125 : 126));
     double reach = 0;
+    std::size_t at = 0;
     for (int k = 0; k < 63; ++k) {
-        const auto& toCentre = lines[2 * static_cast<std::size_t>(k)];
-        const auto& fromCentre = lines[2 * static_cast<std::size_t>(k) + 1];
+        const bool single = whole || (zeroFirst && k == 0);
+        const RecordedCall& toCentre = lines[at];
+        RecordedCall fromCentre = single ? lines[at] : lines[at + 1];
+        at += single ? 1 : 2;
+        if (single) {
+            fromCentre.args = {centreX, centreY, toCentre.args[2], toCentre.args[3]};
+            fromCentre.color = whole ? red : blue;
+        }
         const double alpha = k / 20.0;
         double factor = 0;
         switch (static_cast<Shape>(shape)) {
@@ -319,7 +331,7 @@ void TestAngularPlot::lobesLieOnTheirSides() {
                      near(toCentre.args[1], centreY + p.dy, lengthTolerance),
                  qPrintable(describe(toCentre)));
         QCOMPARE(toCentre.color, red);
-        QCOMPARE(fromCentre.color, blue);
+        QCOMPARE(fromCentre.color, whole ? red : blue);
         if (side == Right) {
             QVERIFY(toCentre.args[0] >= centreX - pointTolerance);
             QVERIFY(fromCentre.args[2] <= centreX + pointTolerance);
@@ -347,9 +359,10 @@ void TestAngularPlot::nodalPlaneMessage_data() {
 
     QTest::newRow("p z in xy") << qint64(1) << qint64(0) << false << true << 63 << false;
     QTest::newRow("p z squared in xy") << qint64(1) << qint64(0) << true << true << 63 << false;
-    QTest::newRow("p x in yz") << qint64(2) << qint64(2) << false << true << 126 << false;
-    QTest::newRow("p y in xz") << qint64(3) << qint64(1) << false << true << 126 << false;
-    QTest::newRow("d xz in xy") << qint64(5) << qint64(0) << false << true << 126 << false;
+    // In a nodal plane the values are zero up to rounding: whole diameters, as for zero.
+    QTest::newRow("p x in yz") << qint64(2) << qint64(2) << false << true << 63 << false;
+    QTest::newRow("p y in xz") << qint64(3) << qint64(1) << false << true << 63 << false;
+    QTest::newRow("d xz in xy") << qint64(5) << qint64(0) << false << true << 63 << false;
     QTest::newRow("f z3 in xy") << qint64(9) << qint64(0) << false << true << 63 << false;
     QTest::newRow("index 16") << qint64(16) << qint64(0) << false << true << 0 << false;
     QTest::newRow("index -1 in xz") << qint64(-1) << qint64(1) << false << true << 0 << false;
