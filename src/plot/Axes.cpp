@@ -4,6 +4,7 @@
 #include "plot/ChargedCurves.h"
 #include "plot/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nodalux {
@@ -63,19 +64,36 @@ void horizontalTicks(const TickContext& c, TextShape& turned, Single maxx) {
     }
 }
 
+// The vertical tick values are counted in units of 1/q.
+double labelFactor(Single maxy) {
+    double q = 1;
+    if (maxy < 2) {
+        q = 10;
+    }
+    if (maxy < 0.2) {
+        q = 100;
+    }
+    if (maxy < 0.02) {
+        q = 1000;
+    }
+    return q;
+}
+
+// The width of the widest vertical tick number with the space after it.
+double widestVerticalNumber(const PlotState& s, Graphics& g) {
+    const double t = tickStep(s.maxy);
+    const double q = labelFactor(s.maxy);
+    double widest = 0;
+    for (double v = 0; v <= static_cast<double>(s.maxy) * q; v += t) {
+        widest = std::max(widest, g.TextWidth(doubleToText(v / q) + " "));
+    }
+    return widest;
+}
+
 void verticalTicks(const TickContext& c) {
     const PlotState& s = c.s;
     const double t = tickStep(s.maxy);
-    double q = 1;
-    if (s.maxy < 2) {
-        q = 10;
-    }
-    if (s.maxy < 0.2) {
-        q = 100;
-    }
-    if (s.maxy < 0.02) {
-        q = 1000;
-    }
+    const double q = labelFactor(s.maxy);
     const Single span = s.maxy - s.miny;
     const double top = static_cast<double>(s.maxy) * q;
     for (double v = 0; v <= top; v += t) {
@@ -134,7 +152,15 @@ void axes(PlotState& s, Graphics& g, const std::string& xtitle, const std::strin
         horizontalTicks(context, turned, maxx);
     }
 
+    // The title's letters stand left of its baseline by the ascent and right of it by the
+    // descent. Where long numbers (such as 0.003, or a larger font) reach into it, it moves
+    // left just clear of the widest of them.
     turned.X = static_cast<double>(s.x0) + g.FontAscent();
+    if (scaled) {
+        const double descent = H - g.FontAscent();
+        const double numbersLeft = xw(s, 0) - widestVerticalNumber(s, g);
+        turned.X = std::min(turned.X, numbersLeft - descent);
+    }
     turned.Y = yh(s, 0.5);
     turned.Value = ytitle;
     g.DrawObject(turned, 0, 0);
