@@ -24,13 +24,15 @@ struct RadialMapping {
 };
 
 // Over the curves: each curve's radial nodes as thin dashed vertical lines and its most
-// probable radius as a small cross on the curve, in the curve's colour; mirrored at -r in
-// the +/- mode.
+// probable radius, in the curve's colour, as a small cross on the curve of R² r², or as a
+// tall tick on the r axis under the curve of R; mirrored at -r in the +/- mode.
 void drawLandmarkMarks(const PlotState& s, Graphics& g, const std::vector<DrawnCurve>& curves,
                        const RadialMapping& map);
 
-// Under the legend, a line per curve: its nodes, most probable radius and mean radius in
-// Bohr radii.
+// A boxed panel inside the frame, a line per curve ("2p, Z* = 1: nodes none; r max 4.000;
+// <r> 5.000": nodes, most probable and mean radius in Bohr radii), where no curve, mark,
+// legend line or the frame is covered if the plot leaves such a place, else where the
+// fewest are.
 void drawLandmarkList(const PlotState& s, Graphics& g, const std::vector<DrawnCurve>& curves);
 
 } // namespace nodalux

@@ -40,7 +40,10 @@ class TestLandmarks : public QObject {
 private slots:
     void nodesAreDashedLinesInTheCurvesColour_data();
     void nodesAreDashedLinesInTheCurvesColour();
-    void listUnderTheLegend();
+    void listInAPanelOfItsOwn_data();
+    void listInAPanelOfItsOwn();
+    void rMaxStandsOnTheAxisForR_data();
+    void rMaxStandsOnTheAxisForR();
     void offLeavesThePlotAsItWas();
     void marksStayInsideTheFrame();
     void longListKeepsAbovePlotBottom();
@@ -73,8 +76,20 @@ void TestLandmarks::nodesAreDashedLinesInTheCurvesColour() {
     }
 }
 
-void TestLandmarks::listUnderTheLegend() {
-    PlotState s = plotOf({"2s", "2p"}, "1,2", false);
+void TestLandmarks::listInAPanelOfItsOwn_data() {
+    QTest::addColumn<bool>("squared");
+    QTest::addColumn<bool>("plusMinus");
+    QTest::newRow("R2 r2") << true << false;
+    QTest::newRow("R") << false << false;
+    QTest::newRow("R2 r2, +/-") << true << true;
+    QTest::newRow("R, +/-") << false << true;
+}
+
+void TestLandmarks::listInAPanelOfItsOwn() {
+    QFETCH(bool, squared);
+    QFETCH(bool, plusMinus);
+    PlotState s = plotOf({"2s", "2p"}, "1,2", plusMinus);
+    s.rfsquare = squared;
     RecordingGraphics g;
     display(s, g, radialTitle);
     QStringList lines;
@@ -83,16 +98,88 @@ void TestLandmarks::listUnderTheLegend() {
         if (QString::fromStdString(call.text).contains("r max")) {
             lines << QString::fromStdString(call.text);
             ys.push_back(call.args[1]);
-            // Right-aligned to the window's edge, one space in.
-            QCOMPARE(call.args[0] + 0.5 * call.fontSize * (codePoints(call.text) + 1), 800.0);
         }
     }
-    QCOMPARE(lines, (QStringList{"2s, Z* 1: nodes 2.000; r max 5.236; <r> 6.000",
-                                 "2p, Z* 1: nodes none; r max 4.000; <r> 5.000",
-                                 "2s, Z* 2: nodes 1.000; r max 2.618; <r> 3.000",
-                                 "2p, Z* 2: nodes none; r max 2.000; <r> 2.500"}));
-    // Below the four legend lines: each orbital at each of the two charges.
-    QCOMPARE(ys, (std::vector<double>{75, 90, 105, 120}));
+    QCOMPARE(lines, (QStringList{"2s, Z* = 1: nodes 2.000; r max 5.236; <r> 6.000",
+                                 "2p, Z* = 1: nodes none; r max 4.000; <r> 5.000",
+                                 "2s, Z* = 2: nodes 1.000; r max 2.618; <r> 3.000",
+                                 "2p, Z* = 2: nodes none; r max 2.000; <r> 2.500"}));
+    QCOMPARE(ys.size(), std::size_t(4));
+    // A line apart, in the plot's font or, where no place is free for it, down to 70% of it.
+    const auto texts = g.calls(Op::DrawText);
+    const double size = std::find_if(texts.begin(), texts.end(), [](const RecordedCall& call) {
+                            return call.text.find("r max") != std::string::npos;
+                        })->fontSize;
+    QVERIFY(size >= 0.7 * 15 && size <= 15);
+    for (std::size_t i = 1; i < ys.size(); ++i) {
+        QCOMPARE(ys[i] - ys[i - 1], size);
+    }
+    // The panel: cleared, inside the frame and clear of its ticks, below the legend's four
+    // lines (each orbital at each of the two charges), holding the list.
+    const auto cleared = g.calls(Op::ClearRectangle).back().args;
+    const double left = cleared[0];
+    const double top = cleared[1];
+    const double right = left + cleared[2];
+    const double bottom = top + cleared[3];
+    QVERIFY(left > areaLeft + 5 && right < areaRight - 5);
+    QVERIFY(top > std::max(areaTop, 4.25 * 15) && bottom < areaBottom - 5);
+    QVERIFY(ys.front() - size >= top && ys.back() <= bottom);
+    // No curve passes through it: every curve line drawn before it stays outside.
+    int curves = 0;
+    for (const auto& call : g.calls()) {
+        if (call.op == Op::ClearRectangle && call.args == cleared) {
+            break;
+        }
+        if (call.op != Op::DrawLine || call.color == ink) {
+            continue;
+        }
+        ++curves;
+        // Points every tenth of the way along each line.
+        const auto& a = call.args;
+        for (int i = 0; i <= 10; ++i) {
+            const double x = a[0] + (a[2] - a[0]) * i / 10;
+            const double y = a[1] + (a[3] - a[1]) * i / 10;
+            QVERIFY2(x < left || x > right || y < top || y > bottom, qPrintable(describe(call)));
+        }
+    }
+    QVERIFY(curves > 500);
+}
+
+void TestLandmarks::rMaxStandsOnTheAxisForR_data() {
+    QTest::addColumn<bool>("squared");
+    QTest::newRow("R2 r2: a cross on the curve") << true;
+    QTest::newRow("R: a tick on the axis") << false;
+}
+
+void TestLandmarks::rMaxStandsOnTheAxisForR() {
+    QFETCH(bool, squared);
+    // 2p at Z* 1: r max at 4 of 25; 2p is kolor(1), blue.
+    PlotState s = plotOf({"2p"}, "1", false);
+    s.rfsquare = squared;
+    RecordingGraphics g;
+    display(s, g, radialTitle);
+    const double x = xw(s, 4.0f / 25);
+    int crossArms = 0;
+    int axisTicks = 0;
+    for (const auto& call : g.calls(Op::DrawLine)) {
+        if (call.color != blue) {
+            continue;
+        }
+        const auto& a = call.args;
+        // The cross: two diagonals of 8 pixels centred at x.
+        if (std::fabs(std::fabs(a[2] - a[0]) - 8) < 1e-6 &&
+            std::fabs(std::fabs(a[3] - a[1]) - 8) < 1e-6 &&
+            std::fabs((a[0] + a[2]) / 2 - x) < 1e-3) {
+            ++crossArms;
+        }
+        // The tick: up from the bottom of the frame at x.
+        if (a[0] == a[2] && std::fabs(a[0] - x) < 1e-3 && a[1] == areaBottom &&
+            a[3] < areaBottom - 10) {
+            ++axisTicks;
+        }
+    }
+    QCOMPARE(crossArms, squared ? 2 : 0);
+    QCOMPARE(axisTicks, squared ? 0 : 1);
 }
 
 void TestLandmarks::offLeavesThePlotAsItWas() {
