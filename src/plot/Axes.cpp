@@ -153,13 +153,19 @@ void axes(PlotState& s, Graphics& g, const std::string& xtitle, const std::strin
     }
 
     // The title's letters stand left of its baseline by the ascent and right of it by the
-    // descent. Where long numbers (such as 0.003, or a larger font) reach into it, it moves
-    // left just clear of the widest of them.
+    // descent, the title against the surface's left edge. There it can move no further
+    // left: where long numbers (such as 0.003, or a larger font) reach into it, the title
+    // alone is set smaller, just clear of the widest of them, down to 60% of its size.
     turned.X = static_cast<double>(s.x0) + g.FontAscent();
     if (scaled) {
-        const double descent = H - g.FontAscent();
-        const double numbersLeft = xw(s, 0) - widestVerticalNumber(s, g);
-        turned.X = std::min(turned.X, numbersLeft - descent);
+        const double room = xw(s, 0) - widestVerticalNumber(s, g) - static_cast<double>(s.x0);
+        if (room < H) {
+            const double size = static_cast<double>(s.textfontsize);
+            turned.FontSize = static_cast<float>(size * std::max(0.6, room / H));
+            g.SetFontSize(turned.FontSize);
+            turned.X = static_cast<double>(s.x0) + g.FontAscent();
+            g.SetFontSize(static_cast<float>(s.textfontsize));
+        }
     }
     turned.Y = yh(s, 0.5);
     turned.Value = ytitle;

@@ -1,5 +1,5 @@
 // The vertical axis title and the tick numbers before the frame: long numbers or a larger
-// font must not print over the title.
+// font must not print over the title where the margin leaves room for both.
 #include "PlotTestSupport.h"
 #include "plot/Axes.h"
 
@@ -25,8 +25,8 @@ void TestAxesTitle::titleClearsTheNumbers_data() {
     QTest::newRow("0.5: short numbers") << 0.5f << 0 << false;
     QTest::newRow("30") << 30.0f << 0 << false;
     QTest::newRow("0.015: five characters") << 0.015f << 0 << false;
-    QTest::newRow("0.015 at +2") << 0.015f << 4 << true;
-    QTest::newRow("0.15 at +2") << 0.15f << 4 << true;
+    QTest::newRow("0.015 at +2: no room, the smallest") << 0.015f << 4 << true;
+    QTest::newRow("0.15 at +2: smaller") << 0.15f << 4 << true;
     QTest::newRow("0.5 at +2") << 0.5f << 4 << false;
 }
 
@@ -60,13 +60,20 @@ void TestAxesTitle::titleClearsTheNumbers() {
         }
     }
     QVERIFY(numbers > 1);
-    // Where there is room, the title keeps its place at the left edge; else it moves just
-    // clear of the widest number, and stays in the middle of the frame.
-    QVERIFY(title.X + descent <= numbersLeft + 1e-9);
+    // The title stands against the left edge. Where the numbers leave it room, it keeps
+    // the plot's size; else it alone is set smaller, just clear of the widest number, but
+    // not below 60% of that size.
+    const double shown = title.FontSize;
+    QCOMPARE(title.X, 0.75 * shown); // its ascent: the letters start at the edge
     if (moved) {
-        QCOMPARE(title.X + descent, numbersLeft);
+        // Font sizes are single precision: a few parts in 1e7.
+        constexpr double tolerance = 1e-4;
+        QVERIFY(shown < size && shown >= 0.6 * size - tolerance);
+        QVERIFY(std::fabs(shown - 0.6 * size) < tolerance ||
+                std::fabs(shown - numbersLeft) < tolerance);
     } else {
-        QCOMPARE(title.X, ascent);
+        QCOMPARE(shown, size);
+        QVERIFY(ascent + descent <= numbersLeft);
     }
     QCOMPARE(title.Y, static_cast<double>(yh(s, 0.5)));
 }
