@@ -5,6 +5,7 @@
 #include "plot/Axes.h"
 #include "plot/Captions.h"
 #include "plot/ChargedCurves.h"
+#include "plot/DrawnCurves.h"
 #include "plot/Geometry.h"
 #include "plot/LandmarkMarks.h"
 #include "plot/Polar.h"
@@ -46,8 +47,7 @@ void line(Graphics& g, double x1, double y1, double x2, double y2) {
 }
 
 void radialPlot(PlotState& s, Graphics& g, Single maxx) {
-    // Samples per Bohr radius; at least one, where maxx is above 500.
-    s.res = std::max<Integer>(1, toInteger(500.0 / static_cast<double>(maxx)));
+    s.res = radialResolution(maxx);
     if (s.norbit <= 0) {
         return;
     }

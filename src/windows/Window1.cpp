@@ -8,6 +8,10 @@
 #include "windows/Placement.h"
 
 #include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QShortcut>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -47,7 +51,10 @@ Window1::Window1(PlotState& s, MenuActions& actions)
     m_canvas->setFocusPolicy(Qt::NoFocus);
     m_canvas->setAttribute(Qt::WA_OpaquePaintEvent);
     m_canvas->installEventFilter(this);
+    m_canvas->setMouseTracking(true);
     setCentralWidget(m_canvas);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &Window1::unpin);
     buildFileMenu(*menuBar(), actions);
 
     const int menuHeight = menuBar()->sizeHint().height();
@@ -79,7 +86,63 @@ QSize Window1::plotSize() const {
 }
 
 void Window1::refresh() {
+    m_plotStale = true;
     m_canvas->update();
+}
+
+void Window1::pointAt(QPointF position) {
+    if (!m_pinned) {
+        updateReadout(position);
+    }
+}
+
+void Window1::pointerLeft() {
+    if (!m_pinned) {
+        updateReadout(std::nullopt);
+    }
+}
+
+void Window1::click(QPointF position) {
+    if (m_pinned) {
+        m_pinned = false;
+        updateReadout(position);
+        return;
+    }
+    updateReadout(position);
+    m_pinned = m_readout.shown();
+}
+
+void Window1::unpin() {
+    if (m_pinned) {
+        m_pinned = false;
+        updateReadout(m_canvas->underMouse() ? std::optional<QPointF>(m_canvas->mapFromGlobal(
+                                                   QCursor::pos()))
+                                             : std::nullopt);
+    }
+}
+
+void Window1::workOutReadout() {
+    m_readout = {};
+    if (m_pointer) {
+        QImage probe(1, 1, QImage::Format_RGB32);
+        QPainterGraphics metrics(probe);
+        m_readout = readoutAt(m_state, metrics, windowTitle().toStdString(), m_pointer->x(),
+                              m_pointer->y());
+    }
+}
+
+// Works out the readout and repaints only what it covered and covers now.
+void Window1::updateReadout(std::optional<QPointF> position) {
+    const auto toRect = [](const OverlayRect& r) {
+        return QRectF(r.x, r.y, r.width, r.height).toAlignedRect();
+    };
+    QRect dirty = toRect(m_readout.bounds());
+    m_pointer = position;
+    workOutReadout();
+    dirty = dirty.united(toRect(m_readout.bounds()));
+    if (!dirty.isEmpty()) {
+        m_canvas->update(dirty);
+    }
 }
 
 void Window1::setPlotSize(int width, int height) {
@@ -95,25 +158,48 @@ bool Window1::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Resize) {
             resized();
         }
+        if (event->type() == QEvent::MouseMove) {
+            pointAt(static_cast<QMouseEvent*>(event)->position());
+        }
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            click(static_cast<QMouseEvent*>(event)->position());
+        }
+        if (event->type() == QEvent::Leave) {
+            pointerLeft();
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void Window1::paint() {
     // The plot is drawn into an image of the window's pixels and then shown: lines on an
-    // image are stroked much faster than through the window's painter.
+    // image are stroked much faster than through the window's painter. The image is kept,
+    // so that the readout moving over it repaints only the pixels it covers.
     const qreal ratio = m_canvas->devicePixelRatioF();
     const QSize pixels = (QSizeF(m_canvas->size()) * ratio).toSize();
     if (m_buffer.size() != pixels || m_buffer.devicePixelRatio() != ratio) {
         m_buffer = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         m_buffer.setDevicePixelRatio(ratio);
+        m_plotStale = true;
     }
-    {
-        QPainterGraphics g(m_buffer);
-        paintPlotWindow(m_state, g, windowTitle().toStdString());
+    const QString title = windowTitle();
+    if (m_plotStale || title != m_bufferTitle) {
+        m_plotStale = false;
+        m_bufferTitle = title;
+        {
+            QPainterGraphics g(m_buffer);
+            paintPlotWindow(m_state, g, title.toStdString());
+        }
+        // The readout follows the plot it stands on.
+        workOutReadout();
     }
     QPainter painter(m_canvas);
     painter.drawImage(0, 0, m_buffer);
+    if (m_readout.shown()) {
+        QPainterGraphics g(painter);
+        drawReadout(g, m_readout);
+    }
 }
 
 void Window1::resized() {

@@ -3,10 +3,12 @@
 #include "core/Graphics.h"
 #include "core/PlotState.h"
 #include "output/PlotView.h"
+#include "plot/Readout.h"
 
 #include <QImage>
 #include <QMainWindow>
 
+#include <optional>
 #include <string_view>
 
 namespace nodalux {
@@ -42,6 +44,15 @@ public:
     // Repaints the plot soon.
     void refresh() override;
 
+    // The readout over the plot: where the pointer is, unless a click pinned it; none when
+    // the pointer is away and nothing is pinned. Escape and a second click unpin.
+    void pointAt(QPointF position);
+    void pointerLeft();
+    void click(QPointF position);
+    void unpin();
+    bool pinned() const { return m_pinned; }
+    const Readout& readout() const { return m_readout; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -49,11 +60,20 @@ protected:
 private:
     void paint();
     void resized();
+    void updateReadout(std::optional<QPointF> position);
+    void workOutReadout();
 
     PlotState& m_state;
     MenuActions& m_actions;
     QWidget* m_canvas;
     QImage m_buffer;
+    // The plot in m_buffer is drawn anew only after refresh() or when size or title change;
+    // the readout is drawn over it at every paint.
+    bool m_plotStale = true;
+    QString m_bufferTitle;
+    std::optional<QPointF> m_pointer;
+    bool m_pinned = false;
+    Readout m_readout;
 };
 
 } // namespace nodalux
