@@ -1,6 +1,7 @@
 #include "program/App.h"
 
 #include "orbitals/RadialOrbitals.h"
+#include "output/DataExport.h"
 #include "output/Output.h"
 #include "output/VectorExport.h"
 #include "platform/Desktop.h"
@@ -10,6 +11,7 @@
 #include "windows/AboutText.h"
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
+#include "windows/WindowProbabilities.h"
 #include "windows/WindowRadchoice.h"
 #include "windows/WindowSlater.h"
 
@@ -80,6 +82,10 @@ WindowPreferences* App::preferences() const {
 
 WindowSlater* App::slaterWindow() const {
     return m_slater;
+}
+
+WindowProbabilities* App::probabilities() const {
+    return m_probabilities;
 }
 
 WindowDownload* App::download() const {
@@ -182,6 +188,9 @@ void App::placePlotWindow(PlotKind kind) {
 
 void App::refreshPlot() {
     m_window1->refresh();
+    if (m_probabilities) {
+        m_probabilities->refresh();
+    }
 }
 
 void App::showPlotWindow() {
@@ -250,6 +259,16 @@ void App::useCharge(WindowSlater::ChargeUse use, const QString& piece, int n, in
 void App::setLandmarks(bool shown) {
     m_state.landmarks = shown;
     refreshPlot();
+}
+
+void App::showProbabilities() {
+    showWindow(m_probabilities, [this] {
+        return new WindowProbabilities(m_state, *m_desktop, *m_window1, [this] { exportData(); });
+    });
+}
+
+void App::exportData() {
+    nodalux::exportData(m_state, *m_desktop, m_probabilities && m_probabilities->isVisible());
 }
 
 void App::showDownload() {

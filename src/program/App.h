@@ -20,6 +20,7 @@ class Desktop;
 class Internet;
 class WindowDownload;
 class Window1;
+class WindowProbabilities;
 class WindowAngchoice;
 class WindowRadchoice;
 
@@ -77,6 +78,7 @@ public:
     WindowPreferences* preferences() const;
     WindowDownload* download() const;
     WindowSlater* slaterWindow() const;
+    WindowProbabilities* probabilities() const;
 
 private:
     // Sets the version and the download site and shows the introduction with its texts.
@@ -100,6 +102,8 @@ private:
     // chooser's own handlers.
     void useCharge(WindowSlater::ChargeUse use, const QString& piece, int n, int l);
     void setLandmarks(bool shown) override;
+    void showProbabilities() override;
+    void exportData() override;
     void quit() override;
 
     void openLesson() override;
@@ -120,6 +124,7 @@ private:
     QPointer<WindowPreferences> m_preferences;
     QPointer<WindowDownload> m_download;
     QPointer<WindowSlater> m_slater;
+    QPointer<WindowProbabilities> m_probabilities;
     std::unique_ptr<Desktop> m_ownDesktop;
     Desktop* m_desktop;
     std::unique_ptr<Internet> m_ownInternet;

@@ -62,12 +62,17 @@ void addToolsMenu(QMenuBar& bar, MenuActions& a) {
     landmarks->setCheckable(true);
     QObject::connect(landmarks, &QAction::toggled, tools,
                      [&a](bool shown) { a.setLandmarks(shown); });
+    QAction* table = add("ToolsProbabilities", QStringLiteral("Probability Table"), {},
+                         Qt::ApplicationShortcut);
+    QObject::connect(table, &QAction::triggered, tools, [&a] { a.showProbabilities(); });
 
     tools->addSeparator();
     QAction* svg = add("ToolsExportSvg", QStringLiteral("Export SVG…"), {}, Qt::WindowShortcut);
     QObject::connect(svg, &QAction::triggered, tools, [&a] { a.exportSvg(); });
     QAction* pdf = add("ToolsExportPdf", QStringLiteral("Export PDF…"), {}, Qt::WindowShortcut);
     QObject::connect(pdf, &QAction::triggered, tools, [&a] { a.exportPdf(); });
+    QAction* data = add("ToolsExportData", QStringLiteral("Export Data…"), {}, Qt::WindowShortcut);
+    QObject::connect(data, &QAction::triggered, tools, [&a] { a.exportData(); });
     // While the plot window or one of its tool windows is active; a text field there copies
     // its own text first.
     QAction* copy =

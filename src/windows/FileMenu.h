@@ -28,11 +28,16 @@ public:
     virtual void exportSvg() = 0;
     virtual void exportPdf() = 0;
     virtual void copyPlot() = 0;
+    // The probability table of the radial curves, in a window of its own.
+    virtual void showProbabilities() = 0;
+    // The radial curves as a CSV file.
+    virtual void exportData() = 0;
 };
 
 // The File menu: both choosers, printing, saving, preferences, the update check, the
 // about text and Quit, each with its shortcut, which works from every window; then the
-// Tools menu: Z* from Slater's rules and the radial landmarks.
+// Tools menu: Z* from Slater's rules, the radial landmarks, the probability table and the
+// exports.
 void buildFileMenu(QMenuBar& bar, MenuActions& actions);
 
 } // namespace nodalux

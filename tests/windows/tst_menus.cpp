@@ -150,13 +150,15 @@ void TestMenus::menuItemsAndShortcuts() {
 
 void TestMenus::toolsMenuItems() {
     Window1& window = m_app->window1();
-    const QStringList tools{"ToolsSlater",    "ToolsLandmarks", "",
-                            "ToolsExportSvg", "ToolsExportPdf", "ToolsCopy"};
+    const QStringList tools{"ToolsSlater",    "ToolsLandmarks", "ToolsProbabilities", "",
+                            "ToolsExportSvg", "ToolsExportPdf", "ToolsExportData",    "ToolsCopy"};
     const QStringList texts{"Z* from Slater's Rules...",
                             "Radial Landmarks",
+                            "Probability Table",
                             "",
                             "Export SVG…",
                             "Export PDF…",
+                            "Export Data…",
                             "Copy plot"};
     const auto actions = window.menuBar()->findChild<QMenu*>("ToolsMenu")->actions();
     QCOMPARE(actions.size(), tools.size());

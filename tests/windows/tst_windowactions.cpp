@@ -51,6 +51,8 @@ public:
     void exportSvg() override { calls << "exportSvg"; }
     void exportPdf() override { calls << "exportPdf"; }
     void copyPlot() override { calls << "copyPlot"; }
+    void showProbabilities() override { calls << "showProbabilities"; }
+    void exportData() override { calls << "exportData"; }
     void refreshPlot() override { calls << "refreshPlot"; }
     QSize plotSize() const override { return size; }
     void setPlotSize(int width, int height) override {
@@ -103,6 +105,8 @@ void TestWindowActions::menuItemsAskForTheirAction_data() {
         {"ToolsLandmarks", "setLandmarks 1"},
         {"ToolsExportSvg", "exportSvg"},
         {"ToolsExportPdf", "exportPdf"},
+        {"ToolsProbabilities", "showProbabilities"},
+        {"ToolsExportData", "exportData"},
         {"ToolsCopy", "copyPlot"},
     };
     for (const auto& row : rows) {

@@ -1,0 +1,120 @@
+#include "windows/WindowProbabilities.h"
+
+#include "platform/Desktop.h"
+#include "plot/ProbabilityTable.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace nodalux {
+
+WindowProbabilities::WindowProbabilities(const PlotState& s, Desktop& desktop, QWidget& plotWindow,
+                                         std::function<void()> exportData)
+    : QWidget(&plotWindow,
+              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_state(s), m_desktop(desktop), m_table(new QTableWidget(this)),
+      m_copy(new QPushButton(QStringLiteral("Copy"), this)),
+      m_export(new QPushButton(QStringLiteral("Export Data…"), this)),
+      m_close(new QPushButton(QStringLiteral("Close"), this)) {
+    setObjectName(QStringLiteral("WindowProbabilities"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Probability Table"));
+
+    m_table->setObjectName(QStringLiteral("ProbabilityTable"));
+    m_table->setColumnCount(static_cast<int>(probabilityColumns.size()));
+    QStringList headers;
+    for (const auto column : probabilityColumns) {
+        headers << QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size()));
+    }
+    m_table->setHorizontalHeaderLabels(headers);
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->installEventFilter(this);
+    m_copy->setObjectName(QStringLiteral("CopyTable"));
+    m_export->setObjectName(QStringLiteral("ExportData"));
+    m_close->setObjectName(QStringLiteral("CloseTable"));
+    connect(m_copy, &QPushButton::clicked, this, &WindowProbabilities::copy);
+    connect(m_export, &QPushButton::clicked, this, [exportData] { exportData(); });
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_copy);
+    buttons->addWidget(m_export);
+    buttons->addWidget(m_close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buttons);
+
+    refresh();
+    resize(760, 200);
+    placeBelow(plotWindow);
+}
+
+void WindowProbabilities::refresh() {
+    const std::vector<ProbabilityRow> rows = probabilityRows(m_state);
+    m_text = QString::fromStdString(probabilityText(rows));
+    m_table->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const auto cells = probabilityCells(rows[r]);
+        const Color colour = m_state.kolor[rows[r].curve.orbital % 10];
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(cells[c]));
+            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                          : Qt::AlignRight | Qt::AlignVCenter);
+            if (c == 0) {
+                item->setForeground(QColor(colour.red, colour.green, colour.blue));
+            }
+            m_table->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    }
+    m_table->resizeColumnsToContents();
+}
+
+QString WindowProbabilities::text() const {
+    return m_text;
+}
+
+void WindowProbabilities::copy() {
+    auto mime = std::make_unique<QMimeData>();
+    mime->setText(m_text);
+    m_desktop.copyToClipboard(std::move(mime));
+}
+
+bool WindowProbabilities::eventFilter(QObject* watched, QEvent* event) {
+    // The copy key copies the table here, before the plot window's Copy plot takes it.
+    if (watched == m_table && (event->type() == QEvent::ShortcutOverride ||
+                               event->type() == QEvent::KeyPress)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                copy();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WindowProbabilities::placeBelow(const QWidget& plotWindow) {
+    const QRect plot = plotWindow.frameGeometry();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    const int left = std::clamp(plot.x(), desk.x(), std::max(desk.x(), desk.right() - width()));
+    const int below = plot.bottom() + 5;
+    move(left, below + height() <= desk.bottom() ? below
+                                                 : std::max(desk.y(), desk.bottom() - height()));
+}
+
+} // namespace nodalux
