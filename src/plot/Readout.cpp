@@ -2,6 +2,7 @@
 
 #include "orbitals/EnclosedProbability.h"
 #include "orbitals/angular.h"
+#include "orbitals/radial.h"
 #include "plot/Display.h"
 #include "plot/DrawnCurves.h"
 #include "plot/Geometry.h"
@@ -57,12 +58,19 @@ double valueY(const PlotState& s, double value) {
 // line at x, right (side 1) or left (side -1) of it.
 std::vector<double> curveHeights(const PlotState& s, const std::vector<DrawnCurve>& curves,
                                  double x, double side, double width, double gap) {
+    std::vector<RadialFunction> functions;
+    for (const DrawnCurve& curve : curves) {
+        functions.emplace_back(s.n[curve.orbital], s.L[curve.orbital], curve.Z);
+    }
     std::vector<double> heights;
-    const double spacing = std::max(3.0, width / 40);
+    // 24 columns across the box find the curves that cross it; denser ones cost more than
+    // the rest of the readout together on the 63 curves of the worst case.
+    const double spacing = std::max(4.0, width / 24);
     for (double dx = 0; dx <= width + gap; dx += spacing) {
         const double r = std::abs(pointerRadius(s, x + side * dx));
-        for (const DrawnCurve& curve : curves) {
-            heights.push_back(valueY(s, plottedValue(s, curve, r)));
+        for (const RadialFunction& R : functions) {
+            const auto value = static_cast<double>(R(static_cast<Single>(r)));
+            heights.push_back(valueY(s, s.rfsquare ? value * value * r * r : value));
         }
     }
     return heights;
@@ -108,17 +116,17 @@ Readout radialReadout(const PlotState& s, Graphics& g, double x, double y) {
     const double r = std::abs(at.r);
     const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(at.step) + 1e-9)));
     const std::vector<DrawnCurve> curves = drawnCurves(s);
-    std::vector<ReadoutText> lines{{(s.plusminus ? "|r| = " : "r = ") + fixedText(r, decimals) + " a₀",
-                             plotInk}};
-    const std::string function = s.rfsquare ? "R²r²" : "R";
+    // Short lines: the worst case writes 63 of them at every pointer move.
+    std::vector<ReadoutText> lines{
+        {(s.plusminus ? "|r| = " : "r = ") + fixedText(r, decimals) + " a₀", plotInk},
+        {std::string(s.rfsquare ? "R²r²" : "R") + " and P(r′ < r):", plotInk}};
     for (const DrawnCurve& curve : curves) {
-        const Integer k = static_cast<Integer>(curve.orbital);
         const double P = enclosedProbability(s.n[curve.orbital], s.L[curve.orbital],
                                              static_cast<double>(curve.Z), r);
-        lines.push_back({curveName(s, curve) + ": " + function + " = " +
-                             significantText(plottedValue(s, curve, r), 4) +
-                             ", P(r′ < r) = " + fixedText(P, 4),
-                         s.kolor[static_cast<std::size_t>(k % 10)]});
+        lines.push_back({curveName(s, curve) + ": " +
+                             significantText(plottedValue(s, curve, r), 4) + ", P = " +
+                             fixedText(P, 4),
+                         s.kolor[curve.orbital % 10]});
     }
     Readout readout;
     const double lineX = radiusX(s, at.r);
@@ -131,7 +139,7 @@ Readout radialReadout(const PlotState& s, Graphics& g, double x, double y) {
         for (std::size_t c = 0; c < curves.size(); ++c) {
             const double py = valueY(s, plottedValue(s, curves[c], r));
             if (py >= top && py <= bottom) {
-                readout.marks.push_back({lineX - arm, py, lineX + arm, py, lines[c + 1].color});
+                readout.marks.push_back({lineX - arm, py, lineX + arm, py, lines[c + 2].color});
             }
         }
     }

@@ -60,8 +60,9 @@ struct Readout {
 // The readout for the pointer at (x, y) over the plot of title just drawn from s; nothing
 // where the pointer is outside the plot area or there is no plot. g only measures the text.
 // On the radial plot: a vertical line at the pointer's r, a tick where each curve crosses
-// it, and a box with r (|r| in the +/- mode) and, in each drawn curve's colour, its value
-// and the probability inside r, beside the line where it covers the fewest curve points.
+// it, and a box with r (|r| in the +/- mode), the names of what follows ("R²r² and
+// P(r′ < r):") and, in each drawn curve's colour, its value and the probability inside r,
+// beside the line where it covers the fewest curve points.
 // On the angular plot: a line from the centre to the pointer and a box with the angle of
 // that direction in the plane and the function's value there.
 Readout readoutAt(const PlotState& s, Graphics& g, std::string_view title, double x, double y);

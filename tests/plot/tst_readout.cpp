@@ -150,25 +150,28 @@ void TestReadout::boxGivesValueAndEnclosedProbabilityPerCurve() {
     RecordingGraphics g;
     const Readout readout = readoutAt(s, g, radialTitle, radiusX(s, 1.0), centreY);
     QVERIFY(readout.shown());
-    QCOMPARE(readout.lines.size(), std::size_t(2));
+    QCOMPARE(readout.lines.size(), std::size_t(3));
     QCOMPARE(readout.lines[0].text, std::string("r = 1.00 a₀"));
-    const std::string& line = readout.lines[1].text;
-    QVERIFY2(line.rfind("3s, Z* 1: R²r² = ", 0) == 0, line.c_str());
+    QCOMPARE(readout.lines[1].text, std::string("R²r² and P(r′ < r):"));
+    const std::string& line = readout.lines[2].text;
+    QVERIFY2(line.rfind("3s, Z* 1: ", 0) == 0, line.c_str());
     const double R = radial(3, 0, 1.0f, 1.0f);
-    QVERIFY(std::abs(numberAfter(line, "R²r² = ") - R * R) < 5e-4 * R * R);
-    QVERIFY(std::abs(numberAfter(line, "P(r′ < r) = ") - simpsonInside(3, 0, 1, 1)) < 5e-5);
+    QVERIFY(std::abs(numberAfter(line, ": ") - R * R) < 5e-4 * R * R);
+    QVERIFY(std::abs(numberAfter(line, "P = ") - simpsonInside(3, 0, 1, 1)) < 5e-5);
 }
 
 void TestReadout::curvesInDrawingOrderAndColours() {
     const PlotState s = radialState({"1s", "2p"}, "1,x,2", false);
     RecordingGraphics g;
     const Readout readout = readoutAt(s, g, radialTitle, radiusX(s, 2.0), centreY);
+    QCOMPARE(readout.lines[1].text, std::string("R and P(r′ < r):"));
     QStringList names;
-    for (std::size_t i = 1; i < readout.lines.size(); ++i) {
+    for (std::size_t i = 2; i < readout.lines.size(); ++i) {
         const std::string& text = readout.lines[i].text;
         names << QString::fromStdString(text.substr(0, text.find(':')));
-        QVERIFY2(text.find(": R = ") != std::string::npos, text.c_str());
-        QCOMPARE(readout.lines[i].color, s.kolor[(i % 2 == 1 ? 1 : 2) % 10]);
+        const DrawnCurve curve = drawnCurves(s)[i - 2];
+        QVERIFY(std::abs(numberAfter(text, ": ") - plottedValue(s, curve, 2.0)) < 1e-4);
+        QCOMPARE(readout.lines[i].color, s.kolor[i % 2 == 0 ? 1 : 2]);
     }
     // The unreadable "x" draws nothing and is not read out.
     QCOMPARE(names, QStringList({"1s, Z* 1", "2p, Z* 1", "1s, Z* 2", "2p, Z* 2"}));
@@ -180,7 +183,7 @@ void TestReadout::plusMinusReadsTheDistance() {
     const Readout left = readoutAt(s, g, radialTitle, radiusX(s, -2.0), centreY);
     const Readout right = readoutAt(s, g, radialTitle, radiusX(s, 2.0), centreY);
     QCOMPARE(left.lines[0].text, std::string("|r| = 2.0 a₀"));
-    QCOMPARE(left.lines[1].text, right.lines[1].text);
+    QCOMPARE(left.lines[2].text, right.lines[2].text);
     // The line stands where the pointer is, left of the middle.
     QCOMPARE(left.marks[0].x1, radiusX(s, -2.0));
     QVERIFY(left.marks[0].x1 < centreX);

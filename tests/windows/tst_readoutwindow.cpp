@@ -86,7 +86,7 @@ void TestReadoutWindow::readoutRepaintsOnlyItsOwnPixels() {
     const Readout& readout = m_app->window1().readout();
     QVERIFY(readout.shown());
     QCOMPARE(readout.lines[0].text, std::string("r = 1.00 a₀"));
-    QVERIFY(readout.lines[1].text.rfind("3s, Z* 1: R²r² = ", 0) == 0);
+    QVERIFY(readout.lines[2].text.rfind("3s, Z* 1: ", 0) == 0);
     const QImage with = canvasImage();
     QVERIFY(with != before);
     QVERIFY(sameOutside(before, with, rectOf(readout.bounds())));
@@ -115,7 +115,7 @@ void TestReadoutWindow::clickPinsAndEscapeOrASecondClickUnpins() {
     retype(control<QLineEdit>(m_app->radchoice(), "TextField3"), "1,2");
     settle();
     window.repaint();
-    QCOMPARE(window.readout().lines.size(), std::size_t(3));
+    QCOMPARE(window.readout().lines.size(), std::size_t(4));
     QCOMPARE(window.readout().lines[0].text, pinned);
 
     window.activateWindow();
