@@ -57,7 +57,14 @@ WindowProbabilities::WindowProbabilities(const PlotState& s, Desktop& desktop, Q
     layout->addLayout(buttons);
 
     refresh();
-    resize(760, 200);
+    // Wide enough for the columns, high enough for a few rows.
+    const int rows = std::clamp(m_table->rowCount(), 3, 12);
+    const int tableHeight = m_table->horizontalHeader()->sizeHint().height() +
+                            rows * m_table->verticalHeader()->defaultSectionSize() +
+                            2 * m_table->frameWidth();
+    const QMargins margins = layout->contentsMargins();
+    resize(760, margins.top() + tableHeight + layout->spacing() + m_close->sizeHint().height() +
+                    margins.bottom());
     placeBelow(plotWindow);
 }
 
@@ -108,13 +115,16 @@ bool WindowProbabilities::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowProbabilities::placeBelow(const QWidget& plotWindow) {
+    // Below the plot window where there is room, else as low as the screen lets it stand,
+    // its title bar (as high as the plot window's) included.
     const QRect plot = plotWindow.frameGeometry();
+    const int titleBar = plot.height() - plotWindow.geometry().height();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
     const int left = std::clamp(plot.x(), desk.x(), std::max(desk.x(), desk.right() - width()));
     const int below = plot.bottom() + 5;
-    move(left, below + height() <= desk.bottom() ? below
-                                                 : std::max(desk.y(), desk.bottom() - height()));
+    const int lowest = desk.bottom() - height() - titleBar;
+    move(left, below <= lowest ? below : std::max(desk.y(), lowest));
 }
 
 } // namespace nodalux
