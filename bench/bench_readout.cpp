@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace nodalux;
@@ -61,9 +61,9 @@ int main(int argc, char* argv[]) {
                 QPainterGraphics metrics(probe);
                 readout = readoutAt(s, metrics, radialTitle, x, y);
             }
-            workTimes.push_back(std::chrono::duration<double, std::milli>(
-                                    std::chrono::steady_clock::now() - start)
-                                    .count());
+            workTimes.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
             const QRect dirty = rectOf(shown.bounds()).united(rectOf(readout.bounds()));
             {
                 QPainter painter(&window);
@@ -85,8 +85,8 @@ int main(int argc, char* argv[]) {
                 "%.3f ms; of which working it out: median %.3f ms; processor time: median %.3f ms, "
                 "90th percentile %.3f ms\n",
                 times.size(), shown.lines.size() - 2, times[times.size() / 2],
-                times[times.size() * 9 / 10], workTimes[workTimes.size() / 2], cpuTimes[cpuTimes.size() / 2],
-                cpuTimes[cpuTimes.size() * 9 / 10]);
+                times[times.size() * 9 / 10], workTimes[workTimes.size() / 2],
+                cpuTimes[cpuTimes.size() / 2], cpuTimes[cpuTimes.size() * 9 / 10]);
     if (argc == 2) {
         window.save(QString::fromLocal8Bit(argv[1]));
     }

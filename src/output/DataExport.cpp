@@ -18,9 +18,8 @@ void exportData(const PlotState& s, Desktop& desktop, bool tableShown) {
         return;
     }
     const std::string text = curvesCsv(s, s.landmarks, tableShown);
-    const auto file =
-        desktop.chooseSaveFile(QStringLiteral("text/csv"), QStringLiteral("radial.csv"),
-                               QStringLiteral("csv"));
+    const auto file = desktop.chooseSaveFile(QStringLiteral("text/csv"),
+                                             QStringLiteral("radial.csv"), QStringLiteral("csv"));
     if (!file) {
         return;
     }

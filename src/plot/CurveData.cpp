@@ -68,8 +68,8 @@ void appendLandmarks(std::string& out, const PlotState& s, bool tableShown) {
         std::vector<std::string> fields{row.name, nodes, doubleToText(row.mostProbable),
                                         doubleToText(row.mean)};
         if (tableShown) {
-            for (const double value : {row.insideFirstNode, row.insideMostProbable,
-                                       row.insideMean, row.radius50, row.radius90}) {
+            for (const double value : {row.insideFirstNode, row.insideMostProbable, row.insideMean,
+                                       row.radius50, row.radius90}) {
                 fields.push_back(optionalNumber(value));
             }
         }

@@ -13,8 +13,8 @@ inline std::string fixedText(double value, int decimals) {
         return "–";
     }
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::fixed, decimals);
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     std::string text(buffer, end.ptr);
     // A value that rounds to zero is not negative.
     if (text.find_first_not_of("-0.") == std::string::npos && text[0] == '-') {
@@ -28,8 +28,8 @@ inline std::string significantText(double value, int digits) {
         return "–";
     }
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::general, digits);
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     return {buffer, end.ptr};
 }
 

@@ -29,7 +29,7 @@ struct ProbabilityRow {
 std::vector<ProbabilityRow> probabilityRows(const PlotState& s);
 
 inline constexpr std::array<std::string_view, 9> probabilityColumns{
-    "Curve",         "Nodes",          "r max",      "<r>",       "P inside first node",
+    "Curve",          "Nodes",        "r max",      "<r>",       "P inside first node",
     "P inside r max", "P inside <r>", "r for 50 %", "r for 90 %"};
 
 // The cells of a row as the table shows them: radii to three decimals, probabilities to

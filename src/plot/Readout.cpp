@@ -95,8 +95,8 @@ OverlayRect placeBox(const PlotState& s, const std::vector<DrawnCurve>& curves, 
             scaled ? curveHeights(s, curves, x, side, box.width, gap) : std::vector<double>{};
         for (const double level : {0.0, 1.0, 1.0 / 3, 2.0 / 3}) {
             const OverlayRect candidate{left, top + level * (bottom - top), box.width, box.height};
-            const int covered = static_cast<int>(std::count_if(
-                heights.begin(), heights.end(), [&](double y) {
+            const int covered =
+                static_cast<int>(std::count_if(heights.begin(), heights.end(), [&](double y) {
                     return y >= candidate.y && y <= candidate.y + candidate.height;
                 }));
             if (covered < fewest) {
@@ -124,8 +124,8 @@ Readout radialReadout(const PlotState& s, Graphics& g, double x, double y) {
         const double P = enclosedProbability(s.n[curve.orbital], s.L[curve.orbital],
                                              static_cast<double>(curve.Z), r);
         lines.push_back({curveName(s, curve) + ": " +
-                             significantText(plottedValue(s, curve, r), 4) + ", P = " +
-                             fixedText(P, 4),
+                             significantText(plottedValue(s, curve, r), 4) +
+                             ", P = " + fixedText(P, 4),
                          s.kolor[curve.orbital % 10]});
     }
     Readout readout;
@@ -157,8 +157,11 @@ struct AngularView {
     bool sweepsPhi;
     Single fixedAngle;
 };
-constexpr std::array<AngularView, 5> angularViews{
-    {{true, 1.5707964f}, {false, 0.0f}, {false, 1.5707964f}, {true, 0.7853982f}, {false, 0.7853982f}}};
+constexpr std::array<AngularView, 5> angularViews{{{true, 1.5707964f},
+                                                   {false, 0.0f},
+                                                   {false, 1.5707964f},
+                                                   {true, 0.7853982f},
+                                                   {false, 0.7853982f}}};
 
 Readout angularReadout(const PlotState& s, Graphics& g, double x, double y) {
     if (!insideArea(s, x, y) || s.angview < 0 || s.angview >= 5) {
@@ -207,7 +210,8 @@ double pointerRadius(const PlotState& s, double x) {
     if (range <= 0 || width <= 0) {
         return std::numeric_limits<double>::quiet_NaN();
     }
-    const double fraction = (x - static_cast<double>(s.x0) - static_cast<double>(2 * s.bord)) / width;
+    const double fraction =
+        (x - static_cast<double>(s.x0) - static_cast<double>(2 * s.bord)) / width;
     return s.plusminus ? (fraction - 0.5) * 2 * range : fraction * range;
 }
 

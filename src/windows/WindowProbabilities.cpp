@@ -100,8 +100,8 @@ void WindowProbabilities::copy() {
 
 bool WindowProbabilities::eventFilter(QObject* watched, QEvent* event) {
     // The copy key copies the table here, before the plot window's Copy plot takes it.
-    if (watched == m_table && (event->type() == QEvent::ShortcutOverride ||
-                               event->type() == QEvent::KeyPress)) {
+    if (watched == m_table &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Copy)) {
             event->accept();

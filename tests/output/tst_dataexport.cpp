@@ -26,11 +26,12 @@ namespace {
 QJsonArray readWithPython(const QString& path) {
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     QProcess process;
-    process.start(python, {QStringLiteral("-c"),
-                           QStringLiteral("import csv, json, sys\n"
-                                          "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                                          "    print(json.dumps(list(csv.reader(f))))\n"),
-                           path});
+    process.start(python,
+                  {QStringLiteral("-c"),
+                   QStringLiteral("import csv, json, sys\n"
+                                  "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                  "    print(json.dumps(list(csv.reader(f))))\n"),
+                   path});
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         qWarning() << process.readAllStandardError();
         return {};
@@ -97,7 +98,8 @@ void TestDataExport::pythonReadsTheCurvesBack() {
     s.plusminus = plusMinus;
     s.maxx = 20;
     // Whatever the program's locale, the decimal sign stays a point.
-    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const std::locale before =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
     const std::string text = curvesCsv(s, false, false);
     std::locale::global(before);
     const QString path = m_dir.filePath(QStringLiteral("curves.csv"));
@@ -124,10 +126,13 @@ void TestDataExport::pythonReadsTheCurvesBack() {
         QCOMPARE(r, (plusMinus ? -20.0 : 0.0) + (i - 1) / 25.0);
         for (int c = 0; c < 4; ++c) {
             const double Z = charges[c] == 1 ? 1.0 : 2.5;
-            const double R = radial(ns[c], ls[c], static_cast<float>(Z), static_cast<float>(std::abs(r)));
+            const double R =
+                radial(ns[c], ls[c], static_cast<float>(Z), static_cast<float>(std::abs(r)));
             const double expected = square ? R * R * r * r : R;
             // Single precision, written so that it reads back as the same single.
-            QVERIFY2(std::abs(cells[c + 1].toDouble(&ok) - expected) <= 1e-6 * (1 + std::abs(expected)) && ok,
+            QVERIFY2(std::abs(cells[c + 1].toDouble(&ok) - expected) <=
+                             1e-6 * (1 + std::abs(expected)) &&
+                         ok,
                      qPrintable(cells.join(',')));
         }
     }
@@ -152,7 +157,10 @@ void TestDataExport::landmarksAndTableAfterABlankLine() {
         QVERIFY(rows.at(blank).toArray().isEmpty());
         QStringList header{"Curve", "Nodes", "r max", "<r>"};
         if (table) {
-            header << "P inside first node" << "P inside r max" << "P inside <r>" << "r for 50 %"
+            header << "P inside first node"
+                   << "P inside r max"
+                   << "P inside <r>"
+                   << "r for 50 %"
                    << "r for 90 %";
         }
         QCOMPARE(row(rows, blank + 1), header);

@@ -53,6 +53,7 @@ class TestProbabilityTable : public QObject {
 
 private slots:
     void rowsAreTheDrawnCurves();
+    void drawnCurvesAreWhatDisplayDraws_data();
     void drawnCurvesAreWhatDisplayDraws();
     void oneSEnclosingRadii();
     void insideNodeRadiusAndMean_data();
@@ -74,9 +75,19 @@ void TestProbabilityTable::rowsAreTheDrawnCurves() {
     QVERIFY(probabilityRows(tableState({}, "1")).empty());
 }
 
+void TestProbabilityTable::drawnCurvesAreWhatDisplayDraws_data() {
+    QTest::addColumn<QString>("charges");
+    QTest::addColumn<int>("curves");
+    QTest::newRow("plain, two that draw nothing") << "1,abc,3,0,2" << 9;
+    // A charge bound to one orbital: the others take the plain ones.
+    QTest::newRow("bound to 3p") << "3p=1.5,2" << 3;
+}
+
 void TestProbabilityTable::drawnCurvesAreWhatDisplayDraws() {
+    QFETCH(QString, charges);
+    QFETCH(int, curves);
     // The landmark list under the legend writes a line per curve display drew.
-    PlotState s = tableState({"2s", "3p", "4d"}, "1,abc,3,0,2");
+    PlotState s = tableState({"2s", "3p", "4d"}, charges.toStdString());
     s.landmarks = true;
     RecordingGraphics g;
     display(s, g, radialTitle);
@@ -91,7 +102,7 @@ void TestProbabilityTable::drawnCurvesAreWhatDisplayDraws() {
         listed << QString::fromStdString(curveName(s, curve));
     }
     QCOMPARE(listed, drawn);
-    QCOMPARE(listed.size(), 9); // "abc" and "0" draw nothing
+    QCOMPARE(listed.size(), curves);
 }
 
 void TestProbabilityTable::oneSEnclosingRadii() {
@@ -130,7 +141,8 @@ void TestProbabilityTable::insideNodeRadiusAndMean() {
     QVERIFY(std::abs(simpsonInside(n, l, Z, row.radius50) - 0.5) < 1e-5);
     QVERIFY(std::abs(simpsonInside(n, l, Z, row.radius90) - 0.9) < 1e-5);
     // The charge is drawn in single precision.
-    QCOMPARE(row.mean, (3.0 * n * n - l * (l + 1)) / (2 * static_cast<double>(static_cast<float>(Z))));
+    QCOMPARE(row.mean,
+             (3.0 * n * n - l * (l + 1)) / (2 * static_cast<double>(static_cast<float>(Z))));
 }
 
 void TestProbabilityTable::cellsAsShown() {
@@ -145,15 +157,17 @@ void TestProbabilityTable::cellsAsShown() {
     // 3s at Z* 1 has nodes at (9 ∓ 3√3) / 2.
     QCOMPARE(threeS[1], std::string("1.902, 7.098"));
     QCOMPARE(threeS[3], std::string("13.500"));
-    QCOMPARE(QString::fromStdString(threeS[8]).toDouble(), std::round(rows[1].radius90 * 1000) / 1000);
+    QCOMPARE(QString::fromStdString(threeS[8]).toDouble(),
+             std::round(rows[1].radius90 * 1000) / 1000);
 }
 
 void TestProbabilityTable::textToPaste() {
     const auto rows = probabilityRows(tableState({"1s", "2p"}, "1"));
     const QStringList lines = QString::fromStdString(probabilityText(rows)).split('\n');
     QCOMPARE(lines.size(), 4); // names, two rows, and the end of the last line
-    QCOMPARE(lines[0], QStringLiteral("Curve\tNodes\tr max\t<r>\tP inside first node\tP inside r max"
-                                      "\tP inside <r>\tr for 50 %\tr for 90 %"));
+    QCOMPARE(lines[0],
+             QStringLiteral("Curve\tNodes\tr max\t<r>\tP inside first node\tP inside r max"
+                            "\tP inside <r>\tr for 50 %\tr for 90 %"));
     const QStringList cells = lines[2].split('\t');
     QCOMPARE(cells.size(), 9);
     QCOMPARE(cells[0], QStringLiteral("2p, Z* 1"));

@@ -106,7 +106,8 @@ void TestReadout::pointerRadiusInvertsThePlotsPlacement() {
     const double fraction = plusMinus ? r / 25 / 2 + 0.5 : r / 25;
     const double x = xw(s, static_cast<Single>(fraction));
     // xw rounds to a single; a pixel is 25 / 710 of a Bohr radius.
-    QVERIFY2(std::abs(pointerRadius(s, x) - r) < 1e-5, qPrintable(QString::number(pointerRadius(s, x))));
+    QVERIFY2(std::abs(pointerRadius(s, x) - r) < 1e-5,
+             qPrintable(QString::number(pointerRadius(s, x))));
     QCOMPARE(radiusX(s, r), x);
 }
 
@@ -239,7 +240,8 @@ void TestReadout::drawnAsWorkedOut() {
     drawReadout(g, readout);
     // The line, one tick per curve, then the box.
     const auto lines = g.calls(Op::DrawLine);
-    QCOMPARE(lines.front().args, (std::vector<double>{radiusX(s, 3.0), areaTop, radiusX(s, 3.0), areaBottom}));
+    QCOMPARE(lines.front().args,
+             (std::vector<double>{radiusX(s, 3.0), areaTop, radiusX(s, 3.0), areaBottom}));
     QCOMPARE(lines.front().penSize, 1.0);
     const auto texts = g.calls(Op::DrawText);
     QCOMPARE(texts.size(), readout.lines.size());
@@ -252,7 +254,8 @@ void TestReadout::drawnAsWorkedOut() {
                 readout.box.x + readout.box.width);
     }
     for (const auto& line : lines) {
-        QVERIFY(covers(bounds, line.args[0], line.args[1]) && covers(bounds, line.args[2], line.args[3]));
+        QVERIFY(covers(bounds, line.args[0], line.args[1]) &&
+                covers(bounds, line.args[2], line.args[3]));
     }
     // The box is cleared before its text is written.
     const auto clear = g.calls(Op::ClearRectangle);
