@@ -27,7 +27,7 @@ double plottedValue(const PlotState& s, const DrawnCurve& curve, double r) {
 }
 
 std::string curveName(const PlotState& s, const DrawnCurve& curve) {
-    return s.name[curve.orbital] + ", Z* " + curve.charge;
+    return s.name[curve.orbital] + ", Z* = " + curve.charge;
 }
 
 } // namespace nodalux

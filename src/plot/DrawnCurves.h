@@ -19,7 +19,7 @@ Integer radialResolution(Single maxx);
 // The value the radial plot draws for a curve at r: R, or R² r².
 double plottedValue(const PlotState& s, const DrawnCurve& curve, double r);
 
-// "2s, Z* 1": the orbital's name and the charge as typed.
+// "2s, Z* = 1": the orbital's name and the charge as typed.
 std::string curveName(const PlotState& s, const DrawnCurve& curve);
 
 } // namespace nodalux

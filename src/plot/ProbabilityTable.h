@@ -14,7 +14,7 @@ namespace nodalux {
 // a node has no probability inside its first node (not-a-number).
 struct ProbabilityRow {
     DrawnCurve curve;
-    std::string name; // "3s, Z* 1"
+    std::string name; // "3s, Z* = 1"
     std::vector<double> nodes;
     double mostProbable = 0;
     double mean = 0;

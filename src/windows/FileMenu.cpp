@@ -62,8 +62,8 @@ void addToolsMenu(QMenuBar& bar, MenuActions& a) {
     landmarks->setCheckable(true);
     QObject::connect(landmarks, &QAction::toggled, tools,
                      [&a](bool shown) { a.setLandmarks(shown); });
-    QAction* table = add("ToolsProbabilities", QStringLiteral("Probability Table"), {},
-                         Qt::ApplicationShortcut);
+    QAction* table =
+        add("ToolsProbabilities", QStringLiteral("Probability Table"), {}, Qt::ApplicationShortcut);
     QObject::connect(table, &QAction::triggered, tools, [&a] { a.showProbabilities(); });
 
     tools->addSeparator();

@@ -9,14 +9,14 @@
 
 #include <QCloseEvent>
 #include <QCursor>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QShortcut>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -115,9 +115,9 @@ void Window1::click(QPointF position) {
 void Window1::unpin() {
     if (m_pinned) {
         m_pinned = false;
-        updateReadout(m_canvas->underMouse() ? std::optional<QPointF>(m_canvas->mapFromGlobal(
-                                                   QCursor::pos()))
-                                             : std::nullopt);
+        updateReadout(m_canvas->underMouse()
+                          ? std::optional<QPointF>(m_canvas->mapFromGlobal(QCursor::pos()))
+                          : std::nullopt);
     }
 }
 

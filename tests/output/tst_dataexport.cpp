@@ -165,7 +165,7 @@ void TestDataExport::landmarksAndTableAfterABlankLine() {
         }
         QCOMPARE(row(rows, blank + 1), header);
         const QStringList oneS = row(rows, blank + 2);
-        QCOMPARE(oneS.mid(0, 2), QStringList({"1s, Z* 1", ""}));
+        QCOMPARE(oneS.mid(0, 2), QStringList({"1s, Z* = 1", ""}));
         // r max is found numerically, <r> in closed form.
         QVERIFY(std::abs(oneS[2].toDouble() - 1) < 1e-6);
         QCOMPARE(oneS[3], QStringLiteral("1.5"));

@@ -69,7 +69,7 @@ void TestProbabilityTable::rowsAreTheDrawnCurves() {
         names << QString::fromStdString(row.name);
     }
     // The blank Z* draws nothing and has no row.
-    QCOMPARE(names, QStringList({"1s, Z* 1", "3s, Z* 1", "1s, Z* 2.5", "3s, Z* 2.5"}));
+    QCOMPARE(names, QStringList({"1s, Z* = 1", "3s, Z* = 1", "1s, Z* = 2.5", "3s, Z* = 2.5"}));
     QCOMPARE(rows[3].curve.Z, 2.5f);
     QCOMPARE(rows[3].curve.orbital, std::size_t(2));
     QVERIFY(probabilityRows(tableState({}, "1")).empty());
@@ -148,7 +148,7 @@ void TestProbabilityTable::insideNodeRadiusAndMean() {
 void TestProbabilityTable::cellsAsShown() {
     const auto rows = probabilityRows(tableState({"1s", "3s"}, "1"));
     const auto oneS = probabilityCells(rows[0]);
-    QCOMPARE(oneS[0], std::string("1s, Z* 1"));
+    QCOMPARE(oneS[0], std::string("1s, Z* = 1"));
     QCOMPARE(oneS[1], std::string("none"));
     QCOMPARE(oneS[2], std::string("1.000")); // r max of 1s is 1/Z
     QCOMPARE(oneS[3], std::string("1.500"));
@@ -170,7 +170,7 @@ void TestProbabilityTable::textToPaste() {
                             "\tP inside <r>\tr for 50 %\tr for 90 %"));
     const QStringList cells = lines[2].split('\t');
     QCOMPARE(cells.size(), 9);
-    QCOMPARE(cells[0], QStringLiteral("2p, Z* 1"));
+    QCOMPARE(cells[0], QStringLiteral("2p, Z* = 1"));
     QCOMPARE(cells[2], QStringLiteral("4.000"));
     QVERIFY(lines[3].isEmpty());
 }

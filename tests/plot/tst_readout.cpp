@@ -155,7 +155,7 @@ void TestReadout::boxGivesValueAndEnclosedProbabilityPerCurve() {
     QCOMPARE(readout.lines[0].text, std::string("r = 1.00 a₀"));
     QCOMPARE(readout.lines[1].text, std::string("R²r² and P(r′ < r):"));
     const std::string& line = readout.lines[2].text;
-    QVERIFY2(line.rfind("3s, Z* 1: ", 0) == 0, line.c_str());
+    QVERIFY2(line.rfind("3s, Z* = 1: ", 0) == 0, line.c_str());
     const double R = radial(3, 0, 1.0f, 1.0f);
     QVERIFY(std::abs(numberAfter(line, ": ") - R * R) < 5e-4 * R * R);
     QVERIFY(std::abs(numberAfter(line, "P = ") - simpsonInside(3, 0, 1, 1)) < 5e-5);
@@ -175,7 +175,7 @@ void TestReadout::curvesInDrawingOrderAndColours() {
         QCOMPARE(readout.lines[i].color, s.kolor[i % 2 == 0 ? 1 : 2]);
     }
     // The unreadable "x" draws nothing and is not read out.
-    QCOMPARE(names, QStringList({"1s, Z* 1", "2p, Z* 1", "1s, Z* 2", "2p, Z* 2"}));
+    QCOMPARE(names, QStringList({"1s, Z* = 1", "2p, Z* = 1", "1s, Z* = 2", "2p, Z* = 2"}));
 }
 
 void TestReadout::plusMinusReadsTheDistance() {

@@ -86,7 +86,7 @@ void TestReadoutWindow::readoutRepaintsOnlyItsOwnPixels() {
     const Readout& readout = m_app->window1().readout();
     QVERIFY(readout.shown());
     QCOMPARE(readout.lines[0].text, std::string("r = 1.00 a₀"));
-    QVERIFY(readout.lines[2].text.rfind("3s, Z* 1: ", 0) == 0);
+    QVERIFY(readout.lines[2].text.rfind("3s, Z* = 1: ", 0) == 0);
     const QImage with = canvasImage();
     QVERIFY(with != before);
     QVERIFY(sameOutside(before, with, rectOf(readout.bounds())));
@@ -152,13 +152,13 @@ void TestReadoutWindow::tableFollowsTheChooserAndCopiesAsText() {
     QVERIFY(window && window->isVisible());
     auto* table = control<QTableWidget>(window, "ProbabilityTable");
     QCOMPARE(table->rowCount(), 1);
-    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("3s, Z* 1"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("3s, Z* = 1"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("1.902, 7.098"));
 
     retype(control<QLineEdit>(m_app->radchoice(), "TextField3"), "1,2");
     settle();
     QCOMPARE(table->rowCount(), 2);
-    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("3s, Z* 2"));
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("3s, Z* = 2"));
     QCOMPARE(table->item(1, 3)->text(), QStringLiteral("6.750"));
 
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -167,7 +167,7 @@ void TestReadoutWindow::tableFollowsTheChooserAndCopiesAsText() {
     const QString text = clipboard->text();
     QVERIFY(text.startsWith(QStringLiteral("Curve\tNodes\t")));
     QCOMPARE(text.count('\n'), 3);
-    QVERIFY(text.contains(QStringLiteral("3s, Z* 2\t")));
+    QVERIFY(text.contains(QStringLiteral("3s, Z* = 2\t")));
 
     // The copy key in the table copies the table, not the plot.
     clipboard->clear();
