@@ -169,12 +169,9 @@ QString readOutput(const QCommandLineParser& p, const RenderOptions& o, RenderRe
     const QString suffix = QFileInfo(r.output).suffix().toLower();
     r.format = p.isSet(o.format) ? p.value(o.format).toLower()
                                  : (suffix.isEmpty() ? QStringLiteral("png") : suffix);
-    if (r.format == QLatin1String("csv")) {
-        return QStringLiteral("csv is not available in this version: give png, svg or pdf");
-    }
     if (r.format != QLatin1String("png") && r.format != QLatin1String("svg") &&
-        r.format != QLatin1String("pdf")) {
-        return QStringLiteral("unknown format \"%1\": give png, svg or pdf").arg(r.format);
+        r.format != QLatin1String("pdf") && r.format != QLatin1String("csv")) {
+        return QStringLiteral("unknown format \"%1\": give png, svg, pdf or csv").arg(r.format);
     }
     r.stamp = p.isSet(o.stamp);
     return {};

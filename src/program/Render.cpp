@@ -5,6 +5,7 @@
 #include "output/VectorExport.h"
 #include "platform/PngWriter.h"
 #include "platform/WholeFile.h"
+#include "plot/CurveData.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
 #include "program/ViewApply.h"
@@ -54,6 +55,14 @@ PlotState renderState(const ViewSettings& v, int width, int height, bool stamp) 
 QByteArray renderView(const ViewSettings& v, const RenderRequest& request, const QDateTime& moment,
                       QString& error) {
     const PlotState s = renderState(v, request.width, request.height, request.stamp);
+    if (request.format == QLatin1String("csv")) {
+        if (v.angular) {
+            error = QStringLiteral("csv holds the curves of a radial plot; an angular view goes "
+                                   "to png, svg or pdf");
+            return {};
+        }
+        return QByteArray::fromStdString(curvesCsv(s, s.landmarks, false));
+    }
     const FixedView view(request.width, request.height, v.angular);
     if (request.format == QLatin1String("svg")) {
         return plotSvg(s, view, moment, error);

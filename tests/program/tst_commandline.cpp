@@ -157,8 +157,6 @@ void TestCommandLine::mistakes_data() {
     QTest::newRow("format gif") << QStringList{"--radial", "1s", "--format", "gif", "-o", "x"}
                                 << "unknown format \"gif\"";
     QTest::newRow("suffix jpg") << QStringList{"--radial", "1s", "-o", "x.jpg"} << "\"jpg\"";
-    QTest::newRow("csv") << QStringList{"--radial", "1s", "--format", "csv", "-o", "x"}
-                         << "csv is not available";
     QTest::newRow("stray argument")
         << QStringList{"--radial", "1s", "-o", "x", "extra"} << "unexpected argument \"extra\"";
     QTest::newRow("missing lesson") << QStringList{"--lesson", "/nonexistent/l.nodalux", "-o", "x"}

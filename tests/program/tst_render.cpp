@@ -89,6 +89,7 @@ private slots:
     void renderedAngularPngIsTheSavedPicture();
     void lessonViewIsTheSavedPictureOfThatView();
     void everyViewToPdf();
+    void curvesToCsv();
 };
 
 void TestRender::helpAndVersionNeedNoDisplay_data() {
@@ -124,8 +125,8 @@ void TestRender::mistakesLeaveNothing_data() {
                        << "unknown angular orbital \"g\"";
     QTest::newRow("size") << radial + QStringList{"--size", "big", "-o", "a.png"} << 2 << "--size";
     QTest::newRow("gif") << radial + QStringList{"-o", "a.gif"} << 2 << "unknown format \"gif\"";
-    QTest::newRow("csv") << radial + QStringList{"--format", "csv", "-o", "a.csv"} << 2
-                         << "csv is not available";
+    QTest::newRow("angular csv") << QStringList{"render", "--angular", "p x", "-o", "a.csv"} << 1
+                                 << "an angular view goes to png, svg or pdf";
     QTest::newRow("no -o") << radial << 2 << "give -o FILE";
     QTest::newRow("unwritable") << radial + QStringList{"-o", "missing/a.png"} << 1
                                 << "missing/a.png cannot be written";
@@ -267,6 +268,23 @@ void TestRender::everyViewToPdf() {
         QVERIFY(file.read(5) == "%PDF-");
     }
     QVERIFY(!QFile::exists(dir.filePath("class.pdf")));
+}
+
+void TestRender::curvesToCsv() {
+    // The same text as "Export Data…" writes for that plot, from the file's suffix.
+    QTemporaryDir dir;
+    const Run run = nodaluxIn(dir.path(), {"render", "--radial", "1s,2p", "--z", "1,2",
+                                           "--function", "--maxx", "4", "-o", "curves.csv"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QFile file(dir.filePath("curves.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.first(), QByteArray("r,1s Z*=1 R,2p Z*=1 R,1s Z*=2 R,2p Z*=2 R"));
+    QVERIFY(lines.size() > 100);
+    QVERIFY(lines[1].startsWith("0,"));
+    // Plain decimal points, four values a row.
+    QCOMPARE(lines[1].count(','), 4);
 }
 
 QTEST_MAIN(TestRender)
