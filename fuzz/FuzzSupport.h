@@ -99,8 +99,7 @@ private:
 // A desktop whose dialogs are all cancelled, with a fixed clock and a folder of its own.
 class QuietDesktop final : public Desktop {
 public:
-    std::optional<QString> chooseSaveFile(const QString&, const QString&,
-                                          const QString&) override {
+    std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
     bool setUpPage(QPrinter&) override { return false; }

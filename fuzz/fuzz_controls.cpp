@@ -40,10 +40,9 @@ std::vector<QObject*> controls() {
         }
         found.push_back(window); // keys go to the window itself
         for (QWidget* child : window->findChildren<QWidget*>()) {
-            const bool usable = qobject_cast<QAbstractButton*>(child) ||
-                                qobject_cast<QLineEdit*>(child) ||
-                                qobject_cast<QComboBox*>(child) ||
-                                qobject_cast<QListWidget*>(child);
+            const bool usable =
+                qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child) ||
+                qobject_cast<QComboBox*>(child) || qobject_cast<QListWidget*>(child);
             if (usable && !child->objectName().isEmpty() && child->isVisible() &&
                 child->isEnabled()) {
                 found.push_back(child);
@@ -73,8 +72,8 @@ void use(QObject* control, FuzzedDataProvider& input) {
     } else if (auto* list = qobject_cast<QListWidget*>(control)) {
         list->setCurrentRow(input.ConsumeIntegralInRange(-1, list->count()));
     } else if (auto* window = qobject_cast<QWidget*>(control)) {
-        const int pressed = input.PickValueInArray({Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
-                                                    Qt::Key_Tab, Qt::Key_Space, Qt::Key_C});
+        const int pressed = input.PickValueInArray(
+            {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space, Qt::Key_C});
         const auto modifiers = input.ConsumeBool() ? Qt::ControlModifier : Qt::NoModifier;
         QKeyEvent press(QEvent::KeyPress, pressed, modifiers);
         QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window, &press);

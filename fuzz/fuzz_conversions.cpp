@@ -1,7 +1,7 @@
 // The text and number conversions: any text reads as a finite number, and every number the
 // program writes reads back as the same number, in its own precision.
-#include "core/Conversions.h"
 #include "FuzzSupport.h"
+#include "core/Conversions.h"
 
 #include <cmath>
 #include <cstdint>
@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const float value = bitsAs<float>(data);
         if (std::isfinite(value)) {
             // The way the program reads a radius back: as a double, then stored as a single.
-            const auto back = static_cast<float>(nodalux::textToNumber(nodalux::singleToText(value)));
+            const auto back =
+                static_cast<float>(nodalux::textToNumber(nodalux::singleToText(value)));
             check(back == value, "singleToText does not read back as the same single");
         }
     }

@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
             answer(socket);
         }
     });
-    QNetworkProxy::setApplicationProxy(
-        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), server->tcp.serverPort()));
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(
+        QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), server->tcp.serverPort()));
     return 0;
 }
 
@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlotState s;
     setStartValues(s);
     s.version = "1.75";
-    s.websource = QStringLiteral("http://127.0.0.1:%1/").arg(server->tcp.serverPort()).toStdString();
+    s.websource =
+        QStringLiteral("http://127.0.0.1:%1/").arg(server->tcp.serverPort()).toStdString();
     (void)compareVersion(QString::fromUtf8(server->versionReply), s, false);
 
     QPointer<WindowDownload> window = new WindowDownload(s, desktop, internet, nullptr);
