@@ -23,6 +23,8 @@ inline void startApplication(int* argc, char*** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     static QApplication application(*argc, *argv);
+    // As in the program: closing the last window does not end the run.
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 // Stops the run with a crash that libFuzzer records, with the input that caused it.

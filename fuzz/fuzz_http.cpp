@@ -45,6 +45,8 @@ public:
     bool isConnected() override { return true; }
 };
 
+Online* internet = nullptr;
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -58,6 +60,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
             answer(socket);
         }
     });
+    // The first window loads the fonts; fontconfig keeps some of that memory for good.
+    PlotState s;
+    fuzz::QuietDesktop desktop;
+    internet = new Online;
+    internet->versionTimeout = std::chrono::milliseconds(2000);
+    internet->downloadTimeout = std::chrono::milliseconds(2000);
+    delete new WindowDownload(s, desktop, *internet, nullptr);
     QNetworkProxy::setApplicationProxy(QNetworkProxy(
         QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), server->tcp.serverPort()));
     return 0;
@@ -73,9 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QTemporaryDir folder;
     fuzz::QuietDesktop desktop;
     desktop.folder = folder.path();
-    static Online internet;
-    internet.versionTimeout = std::chrono::milliseconds(2000);
-    internet.downloadTimeout = std::chrono::milliseconds(2000);
     PlotState s;
     setStartValues(s);
     s.version = "1.75";
@@ -83,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QStringLiteral("http://127.0.0.1:%1/").arg(server->tcp.serverPort()).toStdString();
     (void)compareVersion(QString::fromUtf8(server->versionReply), s, false);
 
-    QPointer<WindowDownload> window = new WindowDownload(s, desktop, internet, nullptr);
+    QPointer<WindowDownload> window = new WindowDownload(s, desktop, *internet, nullptr);
     window->check();
     auto* download = window->findChild<QPushButton*>(QStringLiteral("PushButton2"));
     if (!download->isHidden() && !server->downloadReply.isEmpty()) {

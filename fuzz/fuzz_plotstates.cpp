@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(picture->image().size() == QSize(int(width), int(height)),
                     "the picture changed its size");
     } else {
-        const fuzz::FixedView view(QSize(int(width), int(height)), std::string(title));
+        const fuzz::FixedView view{QSize(int(width), int(height)), std::string(title)};
         const QDateTime moment(QDate(2026, 1, 1), QTime(12, 0));
         const QByteArray file =
             surface == 2 ? plotSvg(s, view, moment, error) : plotPdf(s, view, moment, error);
