@@ -22,7 +22,10 @@ inline void startApplication(int* argc, char*** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    static QApplication application(*argc, *argv);
+    // Never destroyed: at exit, after Qt's own statics are gone, its teardown would crash.
+    if (!QApplication::instance()) {
+        new QApplication(*argc, *argv);
+    }
     // As in the program: closing the last window does not end the run.
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -36,7 +39,8 @@ inline void check(bool condition, const char* what) {
 }
 
 // A surface that draws nothing. Text is measured by a fixed rule (half the font size per
-// byte, a line one font size high); every coordinate handed to it must be a number.
+// byte, a line one font size high); every coordinate handed to it must be a number. Like
+// the Qt surface, it writes in 12 points when asked for a size that is not above 0.
 class NullGraphics final : public Graphics {
 public:
     NullGraphics(double width, double height) : m_width(width), m_height(height) {}
@@ -52,10 +56,10 @@ public:
         numbers(x + shape.X, y + shape.Y, shape.Rotation, shape.FontSize);
     }
     double TextWidth(const std::string& text) override {
-        return 0.5 * m_fontSize * static_cast<double>(text.size());
+        return 0.5 * written() * static_cast<double>(text.size());
     }
-    double TextHeight() override { return m_fontSize; }
-    double FontAscent() override { return 0.75 * m_fontSize; }
+    double TextHeight() override { return written(); }
+    double FontAscent() override { return 0.75 * written(); }
     Color DrawingColor() const override { return m_color; }
     void SetDrawingColor(Color color) override { m_color = color; }
     double PenSize() const override { return m_penSize; }
@@ -73,6 +77,7 @@ public:
     double Height() const override { return m_height; }
 
 private:
+    double written() const { return m_fontSize > 0 ? m_fontSize : 12.0; }
     static void numbers(double a, double b, double c, double d) {
         check(!std::isnan(a) && !std::isnan(b) && !std::isnan(c) && !std::isnan(d),
               "a drawing call got a coordinate that is not a number");

@@ -25,19 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int height = large ? 1400 : input.ConsumeIntegralInRange(1, 70);
     const std::vector<std::uint8_t> pixels = input.ConsumeRemainingBytes<std::uint8_t>();
 
-    QImage image(width, height, format);
-    fuzz::check(!image.isNull(), "no memory for a small picture");
+    QImage opaque(width, height, QImage::Format_RGB32);
+    fuzz::check(!opaque.isNull(), "no memory for a small picture");
     std::size_t at = 0;
+    const auto byte = [&] { return pixels.empty() ? 0 : pixels[at++ % pixels.size()]; };
     for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(opaque.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            QRgb rgb = qRgb(x, y, x ^ y);
-            if (!pixels.empty()) {
-                const auto byte = [&] { return pixels[at++ % pixels.size()]; };
-                rgb = qRgb(byte(), byte(), byte());
-            }
-            image.setPixel(x, y, rgb);
+            row[x] = pixels.empty() ? qRgb(x, y, x ^ y) : qRgb(byte(), byte(), byte());
         }
     }
+    const QImage image = opaque.convertToFormat(format);
 
     QByteArray file;
     QBuffer buffer(&file);
