@@ -40,6 +40,22 @@ void answer(QTcpSocket* socket) {
     QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
 }
 
+// Runs the event loop while busy() holds, for three seconds at most.
+template <typename Busy> void waitWhile(Busy busy) {
+    QEventLoop wait;
+    QTimer::singleShot(3000, &wait, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+        if (!busy()) {
+            wait.quit();
+        }
+    });
+    poll.start(5);
+    if (busy()) {
+        wait.exec();
+    }
+}
+
 class Online final : public Internet {
 public:
     bool isConnected() override { return true; }
@@ -91,19 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QPointer<WindowDownload> window = new WindowDownload(s, desktop, *internet, nullptr);
     window->check();
-    auto* download = window->findChild<QPushButton*>(QStringLiteral("PushButton2"));
-    if (!download->isHidden() && !server->downloadReply.isEmpty()) {
+    waitWhile([&] { return window && window->checking(); });
+    auto* download =
+        window ? window->findChild<QPushButton*>(QStringLiteral("PushButton2")) : nullptr;
+    if (download && !download->isHidden() && !server->downloadReply.isEmpty()) {
         download->click();
-        QEventLoop wait;
-        QTimer::singleShot(3000, &wait, &QEventLoop::quit);
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
-            if (!window || !window->downloading()) {
-                wait.quit();
-            }
-        });
-        poll.start(5);
-        wait.exec();
+        waitWhile([&] { return window && window->downloading(); });
     }
     delete window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
