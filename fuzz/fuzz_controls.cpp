@@ -2,8 +2,7 @@
 // driven by the input through their named controls, menu actions and keys. Dialogs are
 // cancelled and the network is offline.
 #include "FuzzSupport.h"
-#include "windows/App.h"
-#include "windows/Window1.h"
+#include "program/App.h"
 
 #include <QAbstractButton>
 #include <QAction>
