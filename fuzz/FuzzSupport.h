@@ -106,19 +106,24 @@ private:
 // A desktop whose dialogs are all cancelled, with a fixed clock and a folder of its own.
 class QuietDesktop final : public Desktop {
 public:
-    std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
     bool setUpPage(QPrinter&) override { return false; }
     bool choosePrinter(QPrinter&) override { return false; }
     QDateTime now() override { return QDateTime(QDate(2026, 1, 1), QTime(12, 0)); }
     void showProblem(const QString&, const QString&) override {}
     QString desktopFolder() override { return folder; }
-    void openFile(const QString&) override {}
+    bool openFile(const QString&) override { return true; }
     bool darkMode() override { return false; }
     void copyToClipboard(std::unique_ptr<QMimeData>) override {}
+    void setBusy(bool) override {}
 
     QString folder = QDir::tempPath();
+
+protected:
+    std::optional<QString> showSaveDialog(const QString&, const QString&, const QString&,
+                                          const QString&) override {
+        return std::nullopt;
+    }
+    QString picturesFolder() override { return folder; }
 };
 
 // A network that is always offline: nothing leaves the machine.

@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     PlotState s;
     fuzz::QuietDesktop desktop;
     internet = new Online;
-    internet->versionTimeout = std::chrono::milliseconds(2000);
-    internet->downloadTimeout = std::chrono::milliseconds(2000);
+    internet->checkDeadline = std::chrono::milliseconds(2000);
+    internet->downloadStall = std::chrono::milliseconds(2000);
     delete new WindowDownload(s, desktop, *internet, nullptr);
     QNetworkProxy::setApplicationProxy(QNetworkProxy(
         QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), server->tcp.serverPort()));
