@@ -43,15 +43,16 @@ Tail tailOf(int n, int l) {
         const long double binomial = factorial(m + alpha) / (factorial(m - i) * factorial(alpha + i));
         laguerre[static_cast<std::size_t>(i)] = (i % 2 == 0 ? binomial : -binomial) / factorial(i);
     }
+    const auto lowest = 2 * static_cast<std::size_t>(l) + 2;
+    const auto terms = static_cast<std::size_t>(n) - static_cast<std::size_t>(l);
     std::array<long double, maxDegree + 1> c{}; // rho^(2l+2) L², coefficient of rho^k
-    for (int i = 0; i <= m; ++i) {
-        for (int j = 0; j <= m; ++j) {
-            c[static_cast<std::size_t>(2 * l + 2 + i + j)] +=
-                laguerre[static_cast<std::size_t>(i)] * laguerre[static_cast<std::size_t>(j)];
+    for (std::size_t i = 0; i < terms; ++i) {
+        for (std::size_t j = 0; j < terms; ++j) {
+            c[lowest + i + j] += laguerre[i] * laguerre[j];
         }
     }
     Tail tail;
-    tail.degree = static_cast<std::size_t>(2 * l + 2 + 2 * m);
+    tail.degree = lowest + 2 * (terms - 1);
     std::array<long double, maxDegree + 1> D{};
     long double sum = 0;
     for (std::size_t k = tail.degree + 1; k-- > 0;) {

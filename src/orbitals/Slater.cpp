@@ -223,12 +223,10 @@ SlaterResult slater(int Z, int n, int l) {
             same += count;
         } else if (otherRank > rank) {
             continue;
-        } else if (l >= 2) {
-            deeper += count;
+        } else if (l >= 2 || s.n <= n - 2) {
+            deeper += count; // all inner electrons of a d or f, and the shells below n - 1
         } else if (s.n == n - 1) {
             inner += count;
-        } else if (s.n <= n - 2) {
-            deeper += count;
         }
     }
     if (same > 0) {

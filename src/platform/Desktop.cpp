@@ -86,7 +86,7 @@ QString QtDesktop::desktopFolder() {
     // cannot be, the downloads folder or the home folder serves.
     for (const auto location :
          {QStandardPaths::DesktopLocation, QStandardPaths::DownloadLocation}) {
-        const QString folder = QStandardPaths::writableLocation(location);
+        QString folder = QStandardPaths::writableLocation(location);
         if (!folder.isEmpty() && QDir().mkpath(folder)) {
             return folder;
         }

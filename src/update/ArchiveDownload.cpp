@@ -95,7 +95,7 @@ QString ArchiveDownload::place() {
     const QDir folder(m_folder);
     m_partial.close();
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const QString target = folder.filePath(
+        QString target = folder.filePath(
             freeArchiveName(QString::fromStdString(m_state.appname),
                             [&](const QString& name) { return folder.exists(name); }));
         if (m_partial.rename(target)) { // refuses to replace a file already there

@@ -75,7 +75,7 @@ QString amount(qint64 bytes) {
     if (bytes < 1024) {
         return QStringLiteral("%1 bytes").arg(bytes);
     }
-    if (bytes < 1024 * 1024) {
+    if (bytes < qint64{1024} * 1024) {
         return QStringLiteral("%1 KB").arg(bytes / 1024);
     }
     return QStringLiteral("%1 MB").arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);

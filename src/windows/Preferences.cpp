@@ -24,7 +24,7 @@ int windowSizeRow(int width, int height) {
 }
 
 void setFontChoice(PlotState& s, int button) {
-    s.ifont = (button - 2) * 2;
+    s.ifont = static_cast<Integer>(button - 2) * 2;
     // The text size follows from the margin unit as screen works it out; the canvas is the
     // plot window's, so the margin unit stays as it is.
     screen(s, s.canvaswidth, s.canvasheight);
