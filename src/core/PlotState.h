@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,17 @@ namespace nodalux {
 
 using Integer = std::int64_t;
 using Single = float;
+
+// A subshell of a real, many-electron atom, solved self-consistently, drawn dashed beside
+// the hydrogen-like curves. Its radial function comes as an evaluator so that the plot
+// needs no solver: it is a finished, converged result, shared by every copy of the state.
+struct RealOrbital {
+    std::string element;  // the element's symbol, "K"
+    Integer n = 0;
+    Integer L = 0;
+    double meanRadius = 0;                // <r> in Bohr radii, from the solver
+    std::function<double(double r)> R;    // R(r), positive near the nucleus; 0 far out
+};
 
 // Every setting that decides what is plotted and how, shared by the windows that write it
 // and the routines that draw and print it. One instance lives for the whole run; the
@@ -29,6 +41,7 @@ struct PlotState {
     bool rfsquare = false;                                     // plot R^2 r^2 rather than R
     bool plusminus = false;                                    // r axis from -maxx to +maxx
     bool landmarks = false; // an addition: mark nodes and radii of the radial curves
+    std::vector<RealOrbital> realorbitals; // an addition: self-consistent curves, dashed
 
     // Angular plot selection.
     Integer angorbital = 0; // 0 to 15

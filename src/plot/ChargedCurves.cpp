@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "orbitals/RadialOrbitals.h"
+#include "plot/RealCurves.h"
 
 #include <algorithm>
 #include <limits>
@@ -167,7 +168,9 @@ std::vector<PlannedCurve> plannedCurves(const PlotState& s) {
     return curves;
 }
 
-std::vector<LegendEntry> legendEntries(const PlotState& s) {
+namespace {
+
+std::vector<LegendEntry> hydrogenLikeEntries(const PlotState& s) {
     std::vector<PlannedCurve> curves = plannedCurves(s);
     const bool oneCharge = std::all_of(curves.begin(), curves.end(), [&](const PlannedCurve& c) {
         return c.Z == curves.front().Z;
@@ -194,6 +197,16 @@ std::vector<LegendEntry> legendEntries(const PlotState& s) {
         if (!repeated) {
             entries.push_back({c.orbital, s.name[c.orbital] + ", Z* = " + singleToText(c.Z)});
         }
+    }
+    return entries;
+}
+
+} // namespace
+
+std::vector<LegendEntry> legendEntries(const PlotState& s) {
+    std::vector<LegendEntry> entries = hydrogenLikeEntries(s);
+    for (std::size_t i = 0; i < s.realorbitals.size(); ++i) {
+        entries.push_back({realCurveColour(s, i), realCurveName(s.realorbitals[i])});
     }
     return entries;
 }

@@ -54,7 +54,8 @@ struct LegendEntry {
 
 // The radial plot's legend. With at most one charge among the curves, the name of every
 // ticked orbital; with more, a line per orbital and charge drawn ("4s, Z* = 2.2"), orbital
-// by orbital, each charge once.
+// by orbital, each charge once. Then a line per self-consistent curve, "K 4s (SCF)"; the
+// index of those lines is their colour's, which may pass norbit.
 std::vector<LegendEntry> legendEntries(const PlotState& s);
 
 } // namespace nodalux

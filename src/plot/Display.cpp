@@ -9,6 +9,7 @@
 #include "plot/Geometry.h"
 #include "plot/LandmarkMarks.h"
 #include "plot/Polar.h"
+#include "plot/RealCurves.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,7 @@ void line(Graphics& g, double x1, double y1, double x2, double y2) {
 
 void radialPlot(PlotState& s, Graphics& g, Single maxx) {
     s.res = radialResolution(maxx);
-    if (s.norbit <= 0) {
+    if (s.norbit <= 0 && s.realorbitals.empty()) {
         return;
     }
     const auto res = static_cast<double>(s.res);
@@ -70,6 +71,15 @@ void radialPlot(PlotState& s, Graphics& g, Single maxx) {
             const Single v = sampleValue(s, R, static_cast<double>(m));
             values[m] = v;
             // A value that overflowed takes no part in the scale.
+            if (std::isfinite(v)) {
+                maxy = std::max(maxy, static_cast<double>(v));
+                miny = std::min(miny, static_cast<double>(v));
+            }
+        }
+    }
+    const std::vector<std::vector<Single>> real = sampleRealCurves(s, lastSample);
+    for (const auto& values : real) {
+        for (const Single v : values) {
             if (std::isfinite(v)) {
                 maxy = std::max(maxy, static_cast<double>(v));
                 miny = std::min(miny, static_cast<double>(v));
@@ -130,6 +140,14 @@ void radialPlot(PlotState& s, Graphics& g, Single maxx) {
             }
         }
 
+        const auto sampleX = [&](Integer m) {
+            const double r = static_cast<double>(m) / res;
+            const double fraction = s.plusminus ? r / range / 2 + 0.5 : r / range;
+            return static_cast<double>(xw(s, static_cast<Single>(fraction)));
+        };
+        drawRealCurves(s, g, real, s.plusminus ? -lastSample : 0, sampleX,
+                       [&](Single u) { return static_cast<double>(Y(u)); });
+
         if (s.landmarks) {
             const RadialMapping map{
                 [&](double r) {
@@ -138,6 +156,7 @@ void radialPlot(PlotState& s, Graphics& g, Single maxx) {
                 },
                 [&](Single u) { return static_cast<double>(Y(u)); }, range};
             drawLandmarkMarks(s, g, drawn, map);
+            drawRealLandmarkMarks(s, g, map.x, map.y, range);
         }
     }
 

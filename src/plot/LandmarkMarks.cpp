@@ -4,6 +4,7 @@
 #include "orbitals/radial.h"
 #include "plot/ChargedCurves.h"
 #include "plot/Geometry.h"
+#include "plot/RealCurves.h"
 
 #include <algorithm>
 #include <array>
@@ -168,6 +169,21 @@ std::vector<std::array<double, 4>> obstacles(const PlotState& s,
             }
         }
     }
+    for (const RealOrbital& orbital : s.realorbitals) {
+        const double from = s.plusminus ? -static_cast<double>(maxx) : 0.0;
+        double px = 0;
+        double py = 0;
+        for (int i = 0; i <= steps; ++i) {
+            const double r = from + (maxx - from) * i / steps;
+            const double R = orbital.R ? orbital.R(std::abs(r)) : 0.0;
+            const double y = Y(s.rfsquare ? R * R * r * r : R);
+            if (i > 0 && std::isfinite(y) && std::isfinite(py)) {
+                found.push_back({px, py, X(r), y});
+            }
+            px = X(r);
+            py = y;
+        }
+    }
     return found;
 }
 
@@ -231,7 +247,7 @@ std::string listLine(const PlotState& s, const DrawnCurve& curve) {
 } // namespace
 
 void drawLandmarkList(const PlotState& s, Graphics& g, const std::vector<DrawnCurve>& curves) {
-    if (curves.empty()) {
+    if (curves.empty() && s.realorbitals.empty()) {
         return;
     }
     // A boxed panel inside the frame, where no curve or mark passes if there is such a
@@ -240,9 +256,16 @@ void drawLandmarkList(const PlotState& s, Graphics& g, const std::vector<DrawnCu
     const double legendBottom =
         g.TextHeight() * (static_cast<double>(legendEntries(s).size()) + 0.25);
     std::vector<std::string> lines;
+    std::vector<std::size_t> colours;
     double widest = 0;
     for (const DrawnCurve& curve : curves) {
         lines.push_back(listLine(s, curve));
+        colours.push_back(curve.orbital);
+        widest = std::max(widest, g.TextWidth(lines.back()));
+    }
+    for (std::size_t i = 0; i < s.realorbitals.size(); ++i) {
+        lines.push_back(realLandmarkText(s.realorbitals[i]));
+        colours.push_back(realCurveColour(s, i));
         widest = std::max(widest, g.TextWidth(lines.back()));
     }
     const double pad = 4.0 * static_cast<double>(s.pf);
@@ -280,7 +303,7 @@ void drawLandmarkList(const PlotState& s, Graphics& g, const std::vector<DrawnCu
     g.DrawLine(box.right, box.bottom, box.left, box.bottom);
     g.DrawLine(box.left, box.bottom, box.left, box.top);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        g.SetDrawingColor(s.kolor[curves[i].orbital % 10]);
+        g.SetDrawingColor(s.kolor[colours[i] % 10]);
         g.DrawText(lines[i], box.left + pad, box.top + pad + H * static_cast<double>(i + 1));
     }
     g.SetFontSize(size);

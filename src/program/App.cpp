@@ -9,6 +9,7 @@
 #include "plot/Geometry.h"
 #include "update/WindowDownload.h"
 #include "windows/AboutText.h"
+#include "windows/AtomCache.h"
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
 #include "windows/WindowProbabilities.h"
@@ -43,7 +44,8 @@ template <typename Window, typename Make> void showWindow(QPointer<Window>& wind
 } // namespace
 
 App::App(Desktop* desktop, Internet* internet)
-    : m_window1(std::make_unique<Window1>(m_state, static_cast<MenuActions&>(*this))) {
+    : m_window1(std::make_unique<Window1>(m_state, static_cast<MenuActions&>(*this))),
+      m_atoms(std::make_unique<AtomCache>()) {
     if (!desktop) {
         m_ownDesktop = std::make_unique<QtDesktop>(m_window1.get());
         desktop = m_ownDesktop.get();
@@ -234,10 +236,31 @@ void App::showPreferences() {
 
 void App::showSlater() {
     showWindow(m_slater, [this] {
-        return new WindowSlater(*m_window1,
-                                [this](WindowSlater::ChargeUse use, const QString& piece, int n,
-                                       int l) { useCharge(use, piece, n, l); });
+        return new WindowSlater(
+            *m_window1,
+            [this](WindowSlater::ChargeUse use, const QString& piece, int n, int l) {
+                useCharge(use, piece, n, l);
+            },
+            m_atoms.get(), [this](std::vector<RealOrbital> curves) { showReal(std::move(curves)); });
     });
+}
+
+void App::showReal(std::vector<RealOrbital> curves) {
+    const bool wasEmpty = m_state.realorbitals.empty();
+    m_state.realorbitals = std::move(curves);
+    if (m_state.realorbitals.empty()) {
+        if (!wasEmpty) {
+            refreshPlot();
+        }
+        return;
+    }
+    if (!m_plotWindowShown || m_window1->windowTitle() != plotTitle(PlotKind::radial)) {
+        openPlot(PlotKind::radial);
+    }
+    refreshPlot();
+    if (m_slater) {
+        m_slater->raise();
+    }
 }
 
 void App::useCharge(WindowSlater::ChargeUse use, const QString& piece, int n, int l) {

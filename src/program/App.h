@@ -16,6 +16,7 @@
 
 namespace nodalux {
 
+class AtomCache;
 class Desktop;
 class Internet;
 class WindowDownload;
@@ -79,6 +80,7 @@ public:
     WindowDownload* download() const;
     WindowSlater* slaterWindow() const;
     WindowProbabilities* probabilities() const;
+    AtomCache& atoms() { return *m_atoms; }
 
 private:
     // Sets the version and the download site and shows the introduction with its texts.
@@ -101,6 +103,8 @@ private:
     // its text or after it, showing the radial plot; the plot follows through the
     // chooser's own handlers.
     void useCharge(WindowSlater::ChargeUse use, const QString& piece, int n, int l);
+    // Draws the real atom's curves, dashed, on the radial plot.
+    void showReal(std::vector<RealOrbital> curves);
     void setLandmarks(bool shown) override;
     void showProbabilities() override;
     void exportData() override;
@@ -125,6 +129,8 @@ private:
     QPointer<WindowDownload> m_download;
     QPointer<WindowSlater> m_slater;
     QPointer<WindowProbabilities> m_probabilities;
+    // Solved atoms, kept for the whole run.
+    std::unique_ptr<AtomCache> m_atoms;
     std::unique_ptr<Desktop> m_ownDesktop;
     Desktop* m_desktop;
     std::unique_ptr<Internet> m_ownInternet;

@@ -25,7 +25,7 @@ namespace nodalux {
 void paintPlotWindow(PlotState& s, Graphics& g, std::string_view title) {
     const bool anyTicked =
         std::find(s.radchoice.begin(), s.radchoice.end(), 1) != s.radchoice.end();
-    if (title == angularTitle || anyTicked) {
+    if (title == angularTitle || anyTicked || !s.realorbitals.empty()) {
         display(s, g, title);
         // Said on the screen only: a saved or printed plot stays empty.
         if (title == radialTitle && !(plottableRadius(s.maxx) > 0)) {

@@ -55,7 +55,8 @@ std::vector<Subshell> orbitalsOf(int Z) {
 
 } // namespace
 
-WindowSlater::WindowSlater(QWidget& plotWindow, UseCharge useCharge)
+WindowSlater::WindowSlater(QWidget& plotWindow, UseCharge useCharge, AtomCache* atoms,
+                           RealAtomPanel::ShowReal showReal)
     : QWidget(&plotWindow,
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_useCharge(std::move(useCharge)) {
@@ -87,6 +88,9 @@ WindowSlater::WindowSlater(QWidget& plotWindow, UseCharge useCharge)
     QFont bold = m_charge->font();
     bold.setBold(true);
     m_charge->setFont(bold);
+    if (atoms) {
+        m_real = new RealAtomPanel(*atoms, std::move(showReal), this);
+    }
     m_plot = new QPushButton(QStringLiteral("Plot"), this);
     m_plot->setObjectName(QStringLiteral("PlotCharge"));
     m_plot->setToolTip(QStringLiteral("Plot this orbital alone, at this Z*"));
@@ -98,7 +102,7 @@ WindowSlater::WindowSlater(QWidget& plotWindow, UseCharge useCharge)
     m_close->setObjectName(QStringLiteral("CloseSlater"));
 
     setLayout(makeLayout());
-    resize(420, 520);
+    resize(420, m_real ? 640 : 520);
     connectHandlers();
     placeBeside(plotWindow);
     m_elements->setCurrentRow(0);
@@ -115,6 +119,10 @@ QLayout* WindowSlater::makeLayout() {
     form->addWidget(new QLabel(QStringLiteral("Shielding S"), this), 3, 0);
     form->addWidget(m_shielding, 3, 1);
     form->addWidget(m_charge, 4, 0, 1, 2);
+    if (m_real) {
+        form->addWidget(m_real->comparison(), 5, 0, 1, 2);
+        form->addWidget(m_real, 6, 0, 1, 2);
+    }
     form->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -199,6 +207,10 @@ void WindowSlater::showNoMatch() {
     m_grouping->clear();
     m_shielding->clear();
     m_charge->setText(QStringLiteral("No element by that name."));
+    if (m_real) {
+        m_real->setElement(0);
+        m_real->setOrbital(0, 0);
+    }
     m_piece.clear();
 }
 
@@ -211,6 +223,9 @@ void WindowSlater::elementChosen() {
     const QSignalBlocker quiet(m_orbitals);
     m_orbitals->clear();
     const std::vector<Subshell> configuration = groundState(Z);
+    if (m_real) {
+        m_real->setElement(Z);
+    }
     for (const Subshell& s : orbitalsOf(Z)) {
         QString text = QString::fromStdString(subshellText(s));
         if (s.electrons == 0) {
@@ -247,6 +262,9 @@ void WindowSlater::orbitalChosen() {
                   .arg(orbital.x())
                   .arg(QChar(letters[orbital.y()]))
                   .arg(QString::fromStdString(chargeText(result.effectiveCharge)));
+    if (m_real) {
+        m_real->setOrbital(orbital.x(), orbital.y());
+    }
     m_charge->setText(QStringLiteral("Z* = Z − S = %1 − %2 = %3")
                           .arg(Z)
                           .arg(result.shielding, 0, 'f', 2)

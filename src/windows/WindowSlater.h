@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/RealAtomPanel.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -25,8 +27,10 @@ public:
     // place of the Z* text (plot) or after it (add).
     using UseCharge = std::function<void(ChargeUse use, const QString& piece, int n, int l)>;
 
-    // Floats over plotWindow, beside it where there is room.
-    WindowSlater(QWidget& plotWindow, UseCharge useCharge);
+    // Floats over plotWindow, beside it where there is room. With atoms, it offers the
+    // real atom's self-consistent orbitals too, handing the curves to draw to showReal.
+    WindowSlater(QWidget& plotWindow, UseCharge useCharge, AtomCache* atoms = nullptr,
+                 RealAtomPanel::ShowReal showReal = {});
 
     // Selects element Z (1 to 86) and its orbital (n, l), if it has one.
     void choose(int Z, int n, int l);
@@ -50,6 +54,7 @@ private:
     QLabel* m_grouping;
     QLabel* m_shielding;
     QLabel* m_charge;
+    RealAtomPanel* m_real = nullptr;
     QPushButton* m_plot;
     QPushButton* m_add;
     QPushButton* m_close;

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace nodalux::testing {
 
 // The names of the members in which two plot states differ, every member compared.
@@ -25,6 +27,12 @@ inline QStringList stateDifferences(const PlotState& a, const PlotState& b) {
     note("rfsquare", a.rfsquare == b.rfsquare);
     note("plusminus", a.plusminus == b.plusminus);
     note("landmarks", a.landmarks == b.landmarks);
+    note("realorbitals",
+         std::equal(a.realorbitals.begin(), a.realorbitals.end(), b.realorbitals.begin(),
+                    b.realorbitals.end(), [](const RealOrbital& x, const RealOrbital& y) {
+                        return x.element == y.element && x.n == y.n && x.L == y.L &&
+                               x.meanRadius == y.meanRadius;
+                    }));
     note("angorbital", a.angorbital == b.angorbital);
     note("angview", a.angview == b.angview);
     note("afsquare", a.afsquare == b.afsquare);
