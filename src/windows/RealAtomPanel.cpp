@@ -88,13 +88,13 @@ RealAtomPanel::RealAtomPanel(AtomCache& atoms, ShowReal show, QWidget* parent)
             for (int row = 0; row < m_subshells->count(); ++row) {
                 QListWidgetItem* item = m_subshells->item(row);
                 if (item->data(subshellRole).toPoint() == QPoint(m_n, m_l)) {
-                    item->setCheckState(Qt::Checked);
+                    item->setCheckState(Qt::Checked); // remembered through itemChanged
                 }
             }
         }
         update();
     });
-    connect(m_subshells, &QListWidget::itemChanged, this, &RealAtomPanel::update);
+    connect(m_subshells, &QListWidget::itemChanged, this, &RealAtomPanel::remember);
     connect(&m_atoms, &AtomCache::solved, this, [this] {
         update();
         updateComparison();
@@ -106,32 +106,52 @@ void RealAtomPanel::setElement(int Z) {
     const QSignalBlocker quiet(m_subshells);
     m_subshells->clear();
     for (const Subshell& s : groundState(Z)) {
-        auto* item = new QListWidgetItem(subshellName(s.n, s.l), m_subshells);
-        item->setData(subshellRole, QPoint(s.n, s.l));
-        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        item->setCheckState(Qt::Unchecked);
+        addSubshell(s.n, s.l);
+    }
+    // The ticks this element had: a student who looks at another element and comes back
+    // finds the curves as they were.
+    for (const auto& [n, l] : m_ticked[Z]) {
+        addSubshell(n, l)->setCheckState(Qt::Checked);
     }
     update();
+}
+
+QListWidgetItem* RealAtomPanel::addSubshell(int n, int l) {
+    for (int row = 0; row < m_subshells->count(); ++row) {
+        QListWidgetItem* item = m_subshells->item(row);
+        if (item->data(subshellRole).toPoint() == QPoint(n, l)) {
+            return item;
+        }
+    }
+    // An empty subshell (potassium's 3d) is offered in the excited configuration that
+    // Slater's rules use for it.
+    const QSignalBlocker quiet(m_subshells);
+    const QString name = subshellName(n, l);
+    auto* item = new QListWidgetItem(
+        occupied(m_Z, n, l) ? name : name + QStringLiteral(" (excited)"), m_subshells);
+    item->setData(subshellRole, QPoint(n, l));
+    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    item->setCheckState(Qt::Unchecked);
+    return item;
 }
 
 void RealAtomPanel::setOrbital(int n, int l) {
     m_n = n;
     m_l = l;
-    // An empty subshell (potassium's 3d) is offered in the excited configuration that
-    // Slater's rules use for it.
-    bool listed = false;
-    for (int row = 0; row < m_subshells->count(); ++row) {
-        listed = listed || m_subshells->item(row)->data(subshellRole).toPoint() == QPoint(n, l);
-    }
-    if (!listed && n > 0) {
-        const QSignalBlocker quiet(m_subshells);
-        auto* item =
-            new QListWidgetItem(subshellName(n, l) + QStringLiteral(" (excited)"), m_subshells);
-        item->setData(subshellRole, QPoint(n, l));
-        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        item->setCheckState(Qt::Unchecked);
+    if (n > 0 && m_Z > 0) {
+        addSubshell(n, l);
     }
     updateComparison();
+}
+
+void RealAtomPanel::remember(QListWidgetItem* item) {
+    const QPoint nl = item->data(subshellRole).toPoint();
+    if (item->checkState() == Qt::Checked) {
+        m_ticked[m_Z].insert({nl.x(), nl.y()});
+    } else {
+        m_ticked[m_Z].erase({nl.x(), nl.y()});
+    }
+    update();
 }
 
 void RealAtomPanel::updateComparison() {

@@ -6,10 +6,14 @@
 #include <QGroupBox>
 
 #include <functional>
+#include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 
 namespace nodalux {
 
@@ -34,6 +38,8 @@ public:
     QLabel* comparison() const { return m_comparison; }
 
 private:
+    QListWidgetItem* addSubshell(int n, int l);
+    void remember(QListWidgetItem* item);
     void update();
     void updateComparison();
 
@@ -45,6 +51,7 @@ private:
     int m_Z = 0;
     int m_n = 0;
     int m_l = 0;
+    std::map<int, std::set<std::pair<int, int>>> m_ticked; // by element: (n, l) ticked
 };
 
 // The configuration a subshell of atom Z is solved in: the ground state when it is
