@@ -142,6 +142,9 @@ void drawRealCurves(const PlotState& s, Graphics& g,
                     const std::vector<std::vector<Single>>& samples, Integer firstSample,
                     const std::function<double(Integer m)>& x,
                     const std::function<double(Single value)>& y) {
+    if (samples.empty()) {
+        return;
+    }
     const double pf = static_cast<double>(s.pf);
     g.SetPenSize(static_cast<double>(s.linethickness) * pf);
     for (std::size_t i = 0; i < samples.size() && i < s.realorbitals.size(); ++i) {

@@ -4,6 +4,9 @@
 
 #include "WindowTestSupport.h"
 #include "orbitals/Slater.h"
+#include "output/SavedPlot.h"
+#include "output/VectorExport.h"
+#include "platform/Picture.h"
 #include "plot/ChargedCurves.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
@@ -43,6 +46,22 @@ QListWidgetItem* subshell(QWidget* slater, const QString& text) {
     auto* list = control<QListWidget>(slater, "RealSubshells");
     const auto found = list->findItems(text, Qt::MatchExactly);
     return found.isEmpty() ? nullptr : found.front();
+}
+
+int savedPixelsOf(const PlotState& s, const PlotView& view, Color colour) {
+    QString error;
+    const std::unique_ptr<Picture> picture = savedPicture(s, view, QDateTime(), error);
+    if (!picture) {
+        return -1;
+    }
+    const QImage& image = picture->image();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += (image.pixel(x, y) & 0xFFFFFF) == (colour.value() & 0xFFFFFF);
+        }
+    }
+    return count;
 }
 
 AtomResult failed(int Z, const std::vector<Subshell>& configuration) {
@@ -155,13 +174,19 @@ void TestRealAtom::potassiumRealAndHydrogenLike() {
     QTRY_COMPARE_WITH_TIMEOUT(s.realorbitals.size(), std::size_t(2), 10000);
     QCOMPARE(legendOf(s), (QStringList{"4s, Z* = 2.2", "3d, Z* = 1", "K 4s (SCF)", "K 3d (SCF)"}));
     QTRY_VERIFY(control<QLabel>(slater, "RealAtomCharge")->text().contains("Z from ⟨r⟩ = 1.33"));
-    // Real curves in the orbitals' colours: more of them than the solid curves alone give.
+    // Real curves in the orbitals' colours: more of them than the solid curves alone give,
+    // on the screen and in a saved picture; the vector export names them.
     settle();
     const int withReal = pixelsOf(app.window1(), s.kolor[2].value());
+    QString error;
+    const QByteArray svg = plotSvg(s, app.window1(), QDateTime(), error);
+    QVERIFY2(svg.contains("K 3d (SCF)"), qPrintable(error));
+    const int savedWithReal = savedPixelsOf(s, app.window1(), s.kolor[2]);
     control<QGroupBox>(slater, "RealAtom")->setChecked(false);
     QVERIFY(s.realorbitals.empty());
     settle();
     QVERIFY(pixelsOf(app.window1(), s.kolor[2].value()) < withReal);
+    QVERIFY(savedPixelsOf(s, app.window1(), s.kolor[2]) < savedWithReal);
 }
 
 void TestRealAtom::keptWhenTheWindowIsReopened() {
