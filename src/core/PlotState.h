@@ -17,11 +17,11 @@ using Single = float;
 // the hydrogen-like curves. Its radial function comes as an evaluator so that the plot
 // needs no solver: it is a finished, converged result, shared by every copy of the state.
 struct RealOrbital {
-    std::string element;  // the element's symbol, "K"
+    std::string element; // the element's symbol, "K"
     Integer n = 0;
     Integer L = 0;
-    double meanRadius = 0;                // <r> in Bohr radii, from the solver
-    std::function<double(double r)> R;    // R(r), positive near the nucleus; 0 far out
+    double meanRadius = 0;             // <r> in Bohr radii, from the solver
+    std::function<double(double r)> R; // R(r), positive near the nucleus; 0 far out
 };
 
 // Every setting that decides what is plotted and how, shared by the windows that write it
@@ -40,7 +40,7 @@ struct PlotState {
     Single maxx = 0.0f;                                        // largest r plotted, in Bohr radii
     bool rfsquare = false;                                     // plot R^2 r^2 rather than R
     bool plusminus = false;                                    // r axis from -maxx to +maxx
-    bool landmarks = false; // an addition: mark nodes and radii of the radial curves
+    bool landmarks = false;                // an addition: mark nodes and radii of the radial curves
     std::vector<RealOrbital> realorbitals; // an addition: self-consistent curves, dashed
 
     // Angular plot selection.

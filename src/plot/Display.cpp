@@ -1,7 +1,7 @@
 #include "plot/Display.h"
 
-#include "orbitals/radial.h"
 #include "core/Conversions.h"
+#include "orbitals/radial.h"
 #include "plot/Axes.h"
 #include "plot/Captions.h"
 #include "plot/ChargedCurves.h"

@@ -101,7 +101,8 @@ std::vector<std::vector<Single>> sampleRealCurves(const PlotState& s, Integer la
         values.reserve(static_cast<std::size_t>(std::max<Integer>(0, lastSample + 1)));
         for (Integer m = 0; m <= lastSample; ++m) {
             // Plotted in single precision, like the hydrogen-like curves beside them.
-            values.push_back(static_cast<Single>(plotted(s, orbital, static_cast<double>(m) / res)));
+            values.push_back(
+                static_cast<Single>(plotted(s, orbital, static_cast<double>(m) / res)));
         }
     }
     return samples;
@@ -190,14 +191,15 @@ RadialLandmarks sampledLandmarks(const std::function<double(double)>& R, Integer
     if (best <= 0) {
         return {};
     }
-    marks.mostProbable = goldenMax(density, bestR * std::exp(-searchStep),
-                                   bestR * std::exp(searchStep));
+    marks.mostProbable =
+        goldenMax(density, bestR * std::exp(-searchStep), bestR * std::exp(searchStep));
     marks.mean = meanRadius;
     return marks;
 }
 
 std::string realLandmarkText(const RealOrbital& orbital) {
-    const RadialLandmarks marks = sampledLandmarks(orbital.R, orbital.n, orbital.L, orbital.meanRadius);
+    const RadialLandmarks marks =
+        sampledLandmarks(orbital.R, orbital.n, orbital.L, orbital.meanRadius);
     std::string nodes;
     for (const double node : marks.nodes) {
         nodes += (nodes.empty() ? "" : ", ") + threeDecimals(node);

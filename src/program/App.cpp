@@ -241,7 +241,8 @@ void App::showSlater() {
             [this](WindowSlater::ChargeUse use, const QString& piece, int n, int l) {
                 useCharge(use, piece, n, l);
             },
-            m_atoms.get(), [this](std::vector<RealOrbital> curves) { showReal(std::move(curves)); });
+            m_atoms.get(),
+            [this](std::vector<RealOrbital> curves) { showReal(std::move(curves)); });
     });
 }
 

@@ -26,8 +26,8 @@ AtomCache::Key AtomCache::keyOf(int Z, const std::vector<Subshell>& configuratio
     return key;
 }
 
-std::shared_ptr<const AtomResult> AtomCache::result(
-    int Z, const std::vector<Subshell>& configuration) const {
+std::shared_ptr<const AtomResult>
+AtomCache::result(int Z, const std::vector<Subshell>& configuration) const {
     const auto found = m_results.find(keyOf(Z, configuration));
     return found == m_results.end() ? nullptr : found->second;
 }

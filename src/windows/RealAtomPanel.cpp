@@ -173,9 +173,9 @@ void RealAtomPanel::update() {
     std::vector<RealOrbital> curves;
     QStringList problems;
     bool solving = false;
-    const std::string symbol =
-        m_Z >= 1 && m_Z <= 86 ? std::string(elements[static_cast<std::size_t>(m_Z - 1)].symbol)
-                              : std::string();
+    const std::string symbol = m_Z >= 1 && m_Z <= 86
+                                   ? std::string(elements[static_cast<std::size_t>(m_Z - 1)].symbol)
+                                   : std::string();
     for (int row = 0; isChecked() && row < m_subshells->count(); ++row) {
         const QListWidgetItem* item = m_subshells->item(row);
         if (item->checkState() != Qt::Checked) {

@@ -80,8 +80,8 @@ void TestRealCurves::dashesFollowThePattern_data() {
     // The pattern runs on across points: a dash begun in one segment ends in the next.
     QTest::newRow("across points")
         << QList<double>{0, 4, 12, 30} << QList<double>{0, 4, 4, 9, 14, 23, 28, 30};
-    QTest::newRow("a point in a gap") << QList<double>{0, 11, 30}
-                                      << QList<double>{0, 9, 14, 23, 28, 30};
+    QTest::newRow("a point in a gap")
+        << QList<double>{0, 11, 30} << QList<double>{0, 9, 14, 23, 28, 30};
 }
 
 void TestRealCurves::dashesFollowThePattern() {
@@ -245,9 +245,9 @@ void TestRealCurves::landmarksFoundNumerically() {
     QCOMPARE(found.nodes.size(), exact.nodes.size());
     // Bisection and golden sections on an exact function: far below the 3 decimals shown.
     for (std::size_t i = 0; i < exact.nodes.size(); ++i) {
-        QVERIFY2(std::abs(found.nodes[i] - exact.nodes[i]) < 1e-6 * exact.nodes[i],
-                 qPrintable(QString::number(found.nodes[i]) + " vs " +
-                            QString::number(exact.nodes[i])));
+        QVERIFY2(
+            std::abs(found.nodes[i] - exact.nodes[i]) < 1e-6 * exact.nodes[i],
+            qPrintable(QString::number(found.nodes[i]) + " vs " + QString::number(exact.nodes[i])));
     }
     QVERIFY(std::abs(found.mostProbable - exact.mostProbable) < 1e-5 * exact.mostProbable);
     QCOMPARE(found.mean, real.meanRadius);

@@ -215,8 +215,8 @@ void TestRealAtom::realCurvesAloneAreDrawn() {
     s.maxx = 10;
     AtomResult hydrogen = solveAtom(1);
     const auto atom = std::make_shared<const AtomResult>(std::move(hydrogen));
-    s.realorbitals = {{"H", 1, 0, atom->orbitals[0].meanRadius,
-                       [atom](double r) { return atom->radial(0, r); }}};
+    s.realorbitals = {
+        {"H", 1, 0, atom->orbitals[0].meanRadius, [atom](double r) { return atom->radial(0, r); }}};
     RecordingGraphics g;
     paintPlotWindow(s, g, radialTitle);
     for (const auto& call : g.calls(RecordedCall::Op::DrawText)) {
