@@ -238,12 +238,19 @@ void drawRealLandmarkMarks(const PlotState& s, Graphics& g,
         if (r <= 0 || r > maxx) {
             continue;
         }
-        const double v = y(static_cast<Single>(plotted(s, orbital, r)));
         g.SetPenSize(static_cast<double>(s.linethickness) * pf);
+        // As for the hydrogen-like curves: a cross on the curve of R² r², a tall tick on
+        // the r axis under the curve of R.
+        const double v = y(static_cast<Single>(plotted(s, orbital, r)));
+        const double axis = yh(s, 1);
         for (const double side : sides) {
             const double cx = x(side * r);
-            g.DrawLine(cx - arm, v - arm, cx + arm, v + arm);
-            g.DrawLine(cx - arm, v + arm, cx + arm, v - arm);
+            if (s.rfsquare) {
+                g.DrawLine(cx - arm, v - arm, cx + arm, v + arm);
+                g.DrawLine(cx - arm, v + arm, cx + arm, v - arm);
+            } else {
+                g.DrawLine(cx, axis, cx, axis - 4 * arm);
+            }
         }
     }
 }

@@ -59,8 +59,9 @@ RadialLandmarks sampledLandmarks(const std::function<double(double)>& R, Integer
 // The landmark line of real orbital i for the list under the legend.
 std::string realLandmarkText(const RealOrbital& orbital);
 
-// Its nodes as thin dashed verticals and its most probable radius as a cross on the curve,
-// in the curve's colour, mirrored in the +/- mode; x(r) and y(value) place them.
+// Its nodes as thin dotted verticals and its most probable radius as a cross on the curve
+// of R² r² or a tall tick on the r axis under the curve of R, in the curve's colour,
+// mirrored in the +/- mode; x(r) and y(value) place them.
 void drawRealLandmarkMarks(const PlotState& s, Graphics& g,
                            const std::function<double(double r)>& x,
                            const std::function<double(Single value)>& y, double maxx);

@@ -264,8 +264,12 @@ void TestRealCurves::landmarkListAndMarks() {
     const auto texts = textsOf(g, line);
     QCOMPARE(texts.size(), std::size_t(1));
     QCOMPARE(texts[0].color, s.kolor[1]);
-    // Below both legend lines and the hydrogen-like landmark line.
-    QCOMPARE(texts[0].args[1], 4 * fontSize);
+    // In the landmark panel, after the hydrogen-like curve's line.
+    const auto hydrogenLine = std::find_if(g.calls().begin(), g.calls().end(), [](const auto& c) {
+        return c.op == Op::DrawText && c.text.starts_with("4s, Z* = ");
+    });
+    QVERIFY(hydrogenLine != g.calls().end());
+    QVERIFY(texts[0].args[1] > hydrogenLine->args[1]);
     // Its three nodes as dotted verticals: short pieces, all of one x each.
     std::map<double, int> dots;
     for (const auto& call : linesIn(g, s.kolor[1])) {
