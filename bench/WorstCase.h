@@ -9,7 +9,7 @@
 namespace nodalux::bench {
 
 // The slowest radial plot to draw: all 21 orbitals at Z* 1, 2 and 3, mirrored, in a
-// 1920 x 1080 window, saved at factor 5.
+// 1920 x 1080 window, saved at factor 5 (and drawn at 3840 x 2160 for a 4K projector).
 inline PlotState worstCase() {
     PlotState s;
     setStartValues(s);

@@ -1,14 +1,18 @@
 // Repaint times of whole plots drawn by display() on an off-screen picture through the
-// QPainter surface, as medians of repeated runs. With --curves FILE it also writes the
-// worst case's curves (points in pixels, colour, pen width) for the comparison script.
+// QPainter surface, as medians of repeated runs. With --curves NAME FILE it writes the
+// curves of the case NAME (points in pixels, colour, pen width) for the comparison script
+// instead, with --png NAME FILE its picture; --only NAME runs one case, for profiling.
+#include "RecordingGraphics.h"
+#include "WorstCase.h"
 #include "core/PlotState.h"
 #include "orbitals/RadialOrbitals.h"
 #include "platform/Picture.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
-#include "RecordingGraphics.h"
 
 #include <QGuiApplication>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,7 +29,7 @@ using namespace nodalux;
 namespace {
 
 struct Case {
-    const char* name;
+    std::string name;
     std::function<void(PlotState&)> setUp;
     Integer width;
     Integer height;
@@ -35,7 +39,8 @@ struct Case {
 
 void tick(PlotState& s, std::initializer_list<std::string_view> names) {
     for (const auto& orbital : radialOrbitals) {
-        if (names.size() != 0 && std::find(names.begin(), names.end(), orbital.name) == names.end()) {
+        if (names.size() != 0 &&
+            std::find(names.begin(), names.end(), orbital.name) == names.end()) {
             continue;
         }
         s.radchoice[static_cast<std::size_t>(orbital.index)] = 1;
@@ -68,20 +73,36 @@ PlotState stateFor(const Case& c) {
     return s;
 }
 
-double medianMilliseconds(const Case& c) {
+// Milliseconds of processor time this thread has used.
+double processorMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The median time a repaint takes, and the median processor time it uses: on a machine
+// shared with other work the second shows what the repaint itself costs.
+std::pair<double, double> medianMilliseconds(const Case& c) {
     PlotState s = stateFor(c);
     QString error;
     auto picture = Picture::create(c.width, c.height, error);
     std::vector<double> times;
+    std::vector<double> processor;
     for (int i = 0; i < c.runs; ++i) {
+        const double startProcessor = processorMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         display(s, picture->graphics(), c.title);
         picture->image(); // every line reaches the pixels
         const auto end = std::chrono::steady_clock::now();
+        processor.push_back(processorMilliseconds() - startProcessor);
         times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return {median(times), median(processor)};
 }
 
 // The curves as the surface receives them: runs of joined lines in one colour and width.
@@ -104,8 +125,8 @@ void writeCurves(const Case& c, const char* path) {
         }
         // Rounding in the plot's mapping leaves ends and starts a hair apart.
         const bool continues = open && std::abs(call.args[0] - lastX) < 1e-3 &&
-                               std::abs(call.args[1] - lastY) < 1e-3 &&
-                               call.color == lastColor && call.penSize == lastPen;
+                               std::abs(call.args[1] - lastY) < 1e-3 && call.color == lastColor &&
+                               call.penSize == lastPen;
         if (!continues) {
             out << (open ? "\n" : "") << "curve " << int(call.color.red) << ' '
                 << int(call.color.green) << ' ' << int(call.color.blue) << ' ' << call.penSize
@@ -124,6 +145,21 @@ void writeCurves(const Case& c, const char* path) {
     std::fprintf(stderr, "wrote %d curves to %s\n", curves, path);
 }
 
+// The case's picture as a PNG file, to look at.
+int writePicture(const Case& c, const char* path) {
+    PlotState s = stateFor(c);
+    QString error;
+    auto picture = Picture::create(c.width, c.height, error);
+    if (picture) {
+        display(s, picture->graphics(), c.title);
+    }
+    if (!picture || !picture->save(QString::fromLocal8Bit(path), error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    return 0;
+}
+
 std::string manyCharges() {
     std::string text;
     for (int i = 1; text.size() < 10000; ++i) {
@@ -138,15 +174,32 @@ std::string manyCharges() {
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const std::vector<Case> cases{
-        {"typical repaint", [](PlotState& s) { tick(s, {"1s", "2s", "2p"}); setCharges(s, "1"); },
+        {"typical repaint",
+         [](PlotState& s) {
+             tick(s, {"1s", "2s", "2p"});
+             setCharges(s, "1");
+         },
          800, 600, radialTitle, 200},
-        {"worst-case repaint",
+        {"worst-case repaint", [](PlotState& s) { s = bench::worstCase(); }, 1920, 1080,
+         radialTitle, 30},
+        // The same on a 4K projector.
+        {"worst-case repaint 3840x2160", [](PlotState& s) { s = bench::worstCase(); }, 3840, 2160,
+         radialTitle, 30},
+        // Every orbital at every charge the chooser draws, as far out as the plot goes:
+        // the repaint a keystroke in the radial chooser waits for at its slowest.
+        {"slowest live edit",
          [](PlotState& s) {
              tick(s, {});
-             setCharges(s, "1,2,3");
+             std::string charges = "1";
+             for (int z = 2; z <= 21; ++z) {
+                 charges += "," + std::to_string(z);
+             }
+             setCharges(s, charges);
+             s.maxx = 10000;
              s.plusminus = true;
+             s.landmarks = true;
          },
-         1920, 1080, radialTitle, 30},
+         1920, 1080, radialTitle, 9},
         {"angular repaint",
          [](PlotState& s) {
              s.angorbital = 10;
@@ -171,17 +224,25 @@ int main(int argc, char* argv[]) {
          1920, 1080, radialTitle, 5},
     };
 
-    if (argc == 3 && std::strcmp(argv[1], "--curves") == 0) {
-        writeCurves(cases[1], argv[2]);
-        return 0;
+    if (argc == 4 &&
+        (std::strcmp(argv[1], "--curves") == 0 || std::strcmp(argv[1], "--png") == 0)) {
+        for (const auto& c : cases) {
+            if (c.name == argv[2]) {
+                return std::strcmp(argv[1], "--png") == 0 ? writePicture(c, argv[3])
+                                                          : (writeCurves(c, argv[3]), 0);
+            }
+        }
+        std::fprintf(stderr, "no case %s\n", argv[2]);
+        return 2;
     }
-    // --only NAME runs one case, for profiling.
     const std::string only = argc == 3 && std::strcmp(argv[1], "--only") == 0 ? argv[2] : "";
     for (const auto& c : cases) {
         if (!only.empty() && only != c.name) {
             continue;
         }
-        std::printf("%s: %.2f ms\n", c.name, medianMilliseconds(c));
+        const auto [time, processor] = medianMilliseconds(c);
+        std::printf("%s: %.2f ms\n%s, processor time: %.2f ms\n", c.name.c_str(), time,
+                    c.name.c_str(), processor);
         std::fflush(stdout);
     }
     return 0;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace nodalux {
@@ -29,29 +30,24 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-} // namespace
-
-double textToNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) {
-        ++i;
-    }
+// The number at the start of a text, found but not yet converted.
+struct LeadingNumber {
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const std::size_t mantissaStart = i;
+    bool significant = false; // a digit other than 0
+    std::string_view digits;  // mantissa and exponent, without the sign
+    // The decimal exponent of the leading significant digit, plus 1: positive for an
+    // overflow, negative or zero for an underflow, when the value is out of range.
+    std::int64_t order = 0;
+};
 
-    // Digits before and after the point; the position of the first significant digit
-    // tells an overflow from an underflow when the value is out of range.
+// Digits before and after the point, from text[i] on. Returns how many there are and
+// advances i past them; the position of the first significant digit goes into number.
+std::size_t scanMantissa(std::string_view text, std::size_t& i, LeadingNumber& number) {
     std::size_t digits = 0;
-    std::int64_t magnitude = 0; // decimal exponent of the leading significant digit, + 1
-    bool significant = false;
     while (i < text.size() && isDigit(text[i])) {
-        significant = significant || text[i] != '0';
-        if (significant) {
-            ++magnitude;
+        number.significant = number.significant || text[i] != '0';
+        if (number.significant) {
+            ++number.order;
         }
         ++digits;
         ++i;
@@ -59,55 +55,92 @@ double textToNumber(std::string_view text) {
     if (i < text.size() && text[i] == '.') {
         ++i;
         while (i < text.size() && isDigit(text[i])) {
-            if (!significant) {
+            if (!number.significant) {
                 if (text[i] != '0') {
-                    significant = true;
+                    number.significant = true;
                 } else {
-                    --magnitude;
+                    --number.order;
                 }
             }
             ++digits;
             ++i;
         }
     }
-    if (digits == 0) {
-        return 0.0;
-    }
-    std::size_t end = i;
-    std::int64_t exponent = 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        bool negativeExponent = false;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-            negativeExponent = text[j] == '-';
-            ++j;
-        }
-        if (j < text.size() && isDigit(text[j])) {
-            while (j < text.size() && isDigit(text[j])) {
-                // Saturate: beyond a few thousand the answer is overflow or underflow anyway.
-                if (exponent < 100000) {
-                    exponent = exponent * 10 + (text[j] - '0');
-                }
-                ++j;
-            }
-            exponent = negativeExponent ? -exponent : exponent;
-            end = j;
-        }
-    }
-    if (!significant) {
-        return 0.0;
-    }
+    return digits;
+}
 
-    double value = 0.0;
-    const char* first = text.data() + mantissaStart;
-    const char* last = text.data() + end;
+// An exponent ("e-3") at text[i], taken only when digits follow: advances i past it and
+// returns its value, else leaves i and returns 0.
+std::int64_t scanExponent(std::string_view text, std::size_t& i) {
+    if (i >= text.size() || (text[i] != 'e' && text[i] != 'E')) {
+        return 0;
+    }
+    std::size_t j = i + 1;
+    bool negative = false;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+        negative = text[j] == '-';
+        ++j;
+    }
+    if (j >= text.size() || !isDigit(text[j])) {
+        return 0;
+    }
+    std::int64_t exponent = 0;
+    while (j < text.size() && isDigit(text[j])) {
+        // Saturate: beyond a few thousand the answer is overflow or underflow anyway.
+        if (exponent < 100000) {
+            exponent = exponent * 10 + (text[j] - '0');
+        }
+        ++j;
+    }
+    i = j;
+    return negative ? -exponent : exponent;
+}
+
+std::optional<LeadingNumber> leadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) {
+        ++i;
+    }
+    LeadingNumber number;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        number.negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t start = i;
+    if (scanMantissa(text, i, number) == 0) {
+        return std::nullopt;
+    }
+    number.order += scanExponent(text, i);
+    number.digits = text.substr(start, i - start);
+    return number;
+}
+
+// The leading number converted straight to Real, rounded once.
+template <typename Real> Real readNumber(std::string_view text) {
+    const std::optional<LeadingNumber> number = leadingNumber(text);
+    if (!number || !number->significant) {
+        return 0;
+    }
+    Real value = 0;
+    const char* first = number->digits.data();
+    const char* last = first + number->digits.size();
     const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
-        value = magnitude + exponent > 0 ? std::numeric_limits<double>::max() : 0.0;
+        value = number->order > 0 ? std::numeric_limits<Real>::max() : Real{0};
     } else if (ec != std::errc{} || ptr != last) {
-        value = 0.0;
+        value = 0;
     }
-    return negative ? -value : value;
+    return number->negative ? -value : value;
+}
+
+} // namespace
+
+double textToNumber(std::string_view text) {
+    return readNumber<double>(text);
+}
+
+float textToSingle(std::string_view text) {
+    return readNumber<float>(text);
 }
 
 std::string integerToText(std::int64_t value) {

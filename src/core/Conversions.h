@@ -15,6 +15,14 @@ namespace nodalux {
 // represent reads as 0 (or the nearest denormal).
 double textToNumber(std::string_view text);
 
+// The same number read straight as a single, rounded once. Reading it as a double first
+// and rounding that to a single rounds twice, and two of the finite singles (0x15ae43fd,
+// written "7.038531e-26", and its negative) would come back one step off; every single
+// that singleToText writes reads back exactly. A value beyond the range of a single reads as
+// the largest single of its sign; one too small to represent as 0 (or the nearest
+// denormal).
+float textToSingle(std::string_view text);
+
 // Plain decimal digits, with a leading minus sign when negative.
 std::string integerToText(std::int64_t value);
 

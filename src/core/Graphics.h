@@ -3,9 +3,15 @@
 #include "core/Color.h"
 #include "core/TextShape.h"
 
+#include <span>
 #include <string>
 
 namespace nodalux {
+
+// A straight line from (x1, y1) to (x2, y2).
+struct LineSegment {
+    double x1, y1, x2, y2;
+};
 
 // A drawing surface: the window, a printed page or an off-screen picture. Coordinates are
 // pixels of the surface, origin top left, y downwards. Font sizes are in points of the
@@ -18,15 +24,24 @@ public:
     virtual void ClearRectangle(double x, double y, double width, double height) = 0;
     // In DrawingColor, PenSize wide.
     virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
+    // The lines in order, as DrawLine draws them one by one, which is what this does unless
+    // a surface knows better. A curve comes this way as the lines between its samples,
+    // most starting where the one before ended; a surface may join them and leave out what
+    // cannot show at its resolution.
+    virtual void DrawLines(std::span<const LineSegment> lines) {
+        for (const LineSegment& line : lines) {
+            DrawLine(line.x1, line.y1, line.x2, line.y2);
+        }
+    }
     // One line of text, left end at x, baseline at y.
-    virtual void DrawText(const std::string& text, double x, double y, double wrapWidth = 0,
-                          bool condense = false) = 0;
+    virtual void DrawText(const std::string& text, double x, double y) = 0;
     // Draws the shape moved by (x, y).
     virtual void DrawObject(const TextShape& shape, double x, double y) = 0;
 
-    virtual double TextWidth(const std::string& text) = 0;
-    virtual double TextHeight() = 0;
-    virtual double FontAscent() = 0;
+    // Measures of the current font.
+    virtual double TextWidth(const std::string& text) const = 0;
+    virtual double TextHeight() const = 0;
+    virtual double FontAscent() const = 0;
 
     virtual Color DrawingColor() const = 0;
     virtual void SetDrawingColor(Color color) = 0;

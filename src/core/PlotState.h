@@ -24,11 +24,31 @@ struct RealOrbital {
     std::function<double(double r)> R; // R(r), positive near the nucleus; 0 far out
 };
 
+// What display works out while it draws a plot: it writes ibord, w0, maxy and miny at
+// every call, and res for a radial plot or res2, aspect and node for an angular one.
+// Nothing else writes them. The drawing itself reads them back (xw reads ibord, the axes
+// maxy, miny and w0, the sweeps add to node), the output routines align the time stamp
+// to w0, and the tests read them to check a plot.
+struct PlotResults {
+    Integer ibord = 0;  // margin units the horizontal mapping takes off the width: 3
+    Integer w0 = 0;     // canvaswidth at the last plot; the legend is aligned to it
+    Single maxy = 0.0f; // largest and smallest value of the current radial plot
+    Single miny = 0.0f;
+    Integer res = 0;      // samples per Bohr radius of the current radial plot
+    Integer res2 = 0;     // samples per radian of the angular sweeps
+    Single aspect = 0.0f; // plot area height over width, for the angular plot
+    Single node = 0.0f;   // running sum of squared radii: detects a nodal plane
+};
+
 // Every setting that decides what is plotted and how, shared by the windows that write it
-// and the routines that draw and print it. One instance lives for the whole run; the
-// members carry the names the whole program uses for them. A default-constructed state
-// holds zeros and empty texts; setStartValues gives it the values a run starts with.
-struct PlotState {
+// and the routines that draw and print it, plus (from PlotResults) what the last drawing
+// worked out. One instance lives for the whole run; the members carry the names the whole
+// program uses for them. A default-constructed state holds zeros and empty texts;
+// setStartValues gives it the values a run starts with.
+//
+// The members declared here are the inputs: windows, preferences, screen() and the output
+// routines write them, and display only reads them.
+struct PlotState : PlotResults {
     // Radial plot selection.
     std::array<Integer, 21> radchoice{}; // 1 where radial orbital i is ticked
     Integer norbit = 0;                  // number of ticked radial orbitals
@@ -48,22 +68,15 @@ struct PlotState {
     Integer angview = 0;    // orientation 0 to 4
     bool afsquare = false;  // plot the square of the angular function
 
-    // Plot geometry and scaling.
+    // Plot geometry of the surface being drawn on: screen() sets it for the window, and
+    // printing and saving for their page or picture before they call display.
     Integer canvaswidth = 0;
     Integer canvasheight = 0;
-    Integer bord = 0;  // margin unit: min(canvaswidth, canvasheight) / 20
-    Integer ibord = 0; // margin units the horizontal mapping takes off the width
-    Single x0 = 0.0f;  // origin offsets of the plot area, never changed
+    Integer bord = 0; // margin unit: min(canvaswidth, canvasheight) / 20
+    Single x0 = 0.0f; // origin offsets of the plot area, never changed
     Single y0 = 0.0f;
-    Integer w0 = 0;           // canvaswidth at the last plot; the legend is aligned to it
     Integer textfontsize = 0; // point size of all plot text
     Single pf = 0.0f;         // pixel factor: 1 on screen, more while printing or saving
-    Single maxy = 0.0f;       // largest and smallest value of the current radial plot
-    Single miny = 0.0f;
-    Integer res = 0;      // samples per Bohr radius of the current radial plot
-    Integer res2 = 0;     // samples per radian of the angular sweeps
-    Single aspect = 0.0f; // plot area height over width, for the angular plot
-    Single node = 0.0f;   // running sum of squared radii: detects a nodal plane
 
     // Preferences.
     Integer linethickness = 0; // base pen width 1 to 5

@@ -38,6 +38,7 @@ void LineMerger::start(const Line& line) {
     m_length = std::sqrt((line.x2 - line.x1) * (line.x2 - line.x1) +
                          (line.y2 - line.y1) * (line.y2 - line.y1));
     m_bounded = false;
+    m_narrowed = true;
     if (m_length > m_tolerance) {
         narrow(line.x2 - line.x1, line.y2 - line.y1, m_length);
     }
@@ -71,6 +72,22 @@ bool LineMerger::extend(const Line& line) {
         return false;
     }
     const double vx = line.x2 - m_line.x1;
+    // Straight on along a level run, as the flat tail of a curve goes: the direction is the
+    // run's own, so it is within bounds, and narrowing them to the new end can wait (the
+    // farthest point of a straight run bounds the directions the tightest).
+    const bool level = line.y2 == m_line.y1 && m_line.y2 == m_line.y1;
+    if (level && std::abs(vx) >= m_length && (vx >= 0) == (m_line.x2 >= m_line.x1)) {
+        m_line.x2 = line.x2;
+        m_length = std::abs(vx);
+        m_narrowed = false;
+        return true;
+    }
+    if (!m_narrowed) {
+        m_narrowed = true;
+        if (m_length > m_tolerance) {
+            narrow(m_line.x2 - m_line.x1, m_line.y2 - m_line.y1, m_length);
+        }
+    }
     const double vy = line.y2 - m_line.y1;
     const double length = std::sqrt(vx * vx + vy * vy);
     if (length < m_length) {

@@ -39,6 +39,7 @@ private:
     bool m_bounded = false;
     Direction m_low{};
     Direction m_high{};
+    bool m_narrowed = true; // false while a level run has grown past the last narrowing
 };
 
 } // namespace nodalux

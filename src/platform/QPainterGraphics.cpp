@@ -45,6 +45,17 @@ double mergeTolerance(QPaintDevice* device) {
     return device && device->devType() == QInternal::Image ? 0.2 : 0.02;
 }
 
+// Whether b goes on from a, both at one height, further to the right.
+bool continuesLevel(const LineSegment& a, const LineSegment& b) {
+    return b.y1 == a.y2 && b.y2 == a.y2 && b.x2 >= a.x2 && std::isfinite(b.x2) &&
+           std::abs(b.x1 - a.x2) <= joinGap;
+}
+
+// The columns a curve is thinned to: half a pixel of the image.
+double columnWidth(const QImage* image) {
+    return image ? 0.5 / image->devicePixelRatio() : 0.5;
+}
+
 } // namespace
 
 QColor toQColor(Color color) {
@@ -52,13 +63,14 @@ QColor toQColor(Color color) {
 }
 
 QPainterGraphics::QPainterGraphics(QPaintDevice& device)
-    : m_device(&device), m_image(strokableImage(&device)), m_merger(mergeTolerance(&device)) {
+    : m_device(&device), m_image(strokableImage(&device)), m_thinner(columnWidth(m_image)),
+      m_merger(mergeTolerance(&device)) {
     m_font = fontOfSize(m_fontSize);
 }
 
 QPainterGraphics::QPainterGraphics(QPainter& painter)
     : m_device(painter.device()), m_painter(&painter), m_image(strokableImage(m_device)),
-      m_merger(mergeTolerance(m_device)) {
+      m_thinner(columnWidth(m_image)), m_merger(mergeTolerance(m_device)) {
     m_font = fontOfSize(m_fontSize);
     m_painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     applyPen();
@@ -114,7 +126,7 @@ QFont QPainterGraphics::fontOfSize(float points) const {
     return font;
 }
 
-const QFontMetricsF& QPainterGraphics::metrics() {
+const QFontMetricsF& QPainterGraphics::metrics() const {
     if (!m_metrics) {
         m_metrics.emplace(m_font, m_device);
     }
@@ -134,12 +146,59 @@ void QPainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
     if (!finite(x1, y1, x2, y2)) {
         return;
     }
-    if (const auto finished = m_merger.add({x1, y1, x2, y2})) {
+    finishCurve();
+    merge({x1, y1, x2, y2});
+}
+
+void QPainterGraphics::DrawLines(std::span<const LineSegment> lines) {
+    // Thinning is judged by the pixels of the image; a painter that transforms or clips
+    // draws the lines as they are.
+    if (!m_image || !plain()) {
+        Graphics::DrawLines(lines);
+        return;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LineSegment& line = lines[i];
+        if (!finite(line.x1, line.y1, line.x2, line.y2)) {
+            continue;
+        }
+        // A level stretch running right, as the flat tail of a curve does: it goes on as
+        // one line, which is what the merger would make of it, line by line.
+        const bool levelRight = line.y2 == line.y1 && line.x2 >= line.x1;
+        std::size_t last = i;
+        while (levelRight && last + 1 < lines.size() &&
+               continuesLevel(lines[last], lines[last + 1])) {
+            ++last;
+        }
+        m_thinner.add({line.x1, line.y1, lines[last].x2, lines[last].y2}, m_thinned);
+        i = last;
+        for (const LineMerger::Line& thinned : m_thinned) {
+            merge(thinned);
+        }
+        m_thinned.clear();
+    }
+}
+
+void QPainterGraphics::merge(const LineMerger::Line& line) {
+    if (const auto finished = m_merger.add(line)) {
         stroke(*finished);
     }
 }
 
+void QPainterGraphics::finishCurve() {
+    m_thinner.finish(m_thinned);
+    for (const LineMerger::Line& thinned : m_thinned) {
+        merge(thinned);
+    }
+    m_thinned.clear();
+}
+
+bool QPainterGraphics::plain() const {
+    return !m_painter || (m_painter->worldTransform().isIdentity() && !m_painter->hasClipping());
+}
+
 void QPainterGraphics::flush() {
+    finishCurve();
     if (const auto line = m_merger.take()) {
         stroke(*line);
     }
@@ -157,9 +216,7 @@ void QPainterGraphics::drawPolyline() {
 }
 
 void QPainterGraphics::stroke(const LineMerger::Line& line) {
-    const bool plain =
-        !m_painter || (m_painter->worldTransform().isIdentity() && !m_painter->hasClipping());
-    if (!plain) {
+    if (!plain()) {
         drawPolyline();
         painter().drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
         clearUpperVectorHalves();
@@ -214,7 +271,7 @@ void QPainterGraphics::stroke(const LineMerger::Line& line) {
     m_polyline = {from, to};
 }
 
-void QPainterGraphics::DrawText(const std::string& text, double x, double y, double, bool) {
+void QPainterGraphics::DrawText(const std::string& text, double x, double y) {
     if (!(std::abs(x) < farAway && std::abs(y) < farAway)) {
         return;
     }
@@ -243,15 +300,15 @@ void QPainterGraphics::DrawObject(const TextShape& shape, double x, double y) {
     clearUpperVectorHalves();
 }
 
-double QPainterGraphics::TextWidth(const std::string& text) {
+double QPainterGraphics::TextWidth(const std::string& text) const {
     return metrics().horizontalAdvance(toQString(text));
 }
 
-double QPainterGraphics::TextHeight() {
+double QPainterGraphics::TextHeight() const {
     return metrics().height();
 }
 
-double QPainterGraphics::FontAscent() {
+double QPainterGraphics::FontAscent() const {
     return metrics().ascent();
 }
 

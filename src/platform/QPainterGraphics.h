@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Graphics.h"
+#include "platform/CurveThinner.h"
 #include "platform/LineMerger.h"
 
 #include <QColor>
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -22,10 +24,12 @@ namespace nodalux {
 // point is one pixel of the device.
 //
 // Lines that continue one another almost straight are merged and stroked as one, and every
-// line is clipped to the device first, so far-off coordinates cost nothing. On a 32-bit
+// line is clipped to the device first, so far-off coordinates cost nothing. On an RGB32
 // image the lines are stroked by a rasterizer of their own, several times quicker than the
-// painter's for the short wide lines of a curve; elsewhere (a printer, a window) the painter
-// strokes them with round ends, which look the same.
+// painter's for the short wide lines of a curve, and a curve given by DrawLines is first
+// thinned to what the image's columns can show; elsewhere (a printer, a vector file, an
+// image with transparency) the painter strokes every line with round ends, which look the
+// same.
 class QPainterGraphics final : public Graphics {
 public:
     // The family every surface draws in; DejaVu Sans has all the Greek the plots use.
@@ -48,13 +52,13 @@ public:
 
     void ClearRectangle(double x, double y, double width, double height) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
-    void DrawText(const std::string& text, double x, double y, double wrapWidth = 0,
-                  bool condense = false) override;
+    void DrawLines(std::span<const LineSegment> lines) override;
+    void DrawText(const std::string& text, double x, double y) override;
     void DrawObject(const TextShape& shape, double x, double y) override;
 
-    double TextWidth(const std::string& text) override;
-    double TextHeight() override;
-    double FontAscent() override;
+    double TextWidth(const std::string& text) const override;
+    double TextHeight() const override;
+    double FontAscent() const override;
 
     Color DrawingColor() const override { return m_color; }
     void SetDrawingColor(Color color) override;
@@ -69,13 +73,16 @@ public:
 
 private:
     void flush();
+    void finishCurve();
+    void merge(const LineMerger::Line& line);
     void stroke(const LineMerger::Line& line);
+    bool plain() const;
     void drawPolyline();
 
     QPainter& painter();
     void applyPen();
     QFont fontOfSize(float points) const;
-    const QFontMetricsF& metrics();
+    const QFontMetricsF& metrics() const;
 
     QPaintDevice* m_device;
     std::unique_ptr<QPainter> m_ownPainter;
@@ -86,7 +93,9 @@ private:
     double m_penSize = 1.0;
     float m_fontSize = 12.0f;
     QFont m_font;
-    std::optional<QFontMetricsF> m_metrics;
+    mutable std::optional<QFontMetricsF> m_metrics; // of m_font, made when first asked
+    CurveThinner m_thinner;
+    std::vector<LineMerger::Line> m_thinned; // from the thinner, on their way to the merger
     LineMerger m_merger;
     QList<QPointF> m_polyline; // joined lines not yet given to the painter
 };

@@ -67,9 +67,11 @@ std::size_t numberLength(std::string_view text) {
     return i;
 }
 
-// The value of a charge, or 0 when it cannot be drawn: not positive, or beyond a single.
-Single drawable(double Z) {
-    return Z > 0 && Z <= std::numeric_limits<Single>::max() ? static_cast<Single>(Z) : 0.0f;
+// The value of a charge, read straight as a single, or 0 when it cannot be drawn: not
+// positive, or beyond the range of a single (which reads as the largest single).
+Single drawable(std::string_view text) {
+    const Single Z = textToSingle(text);
+    return Z > 0 && Z < std::numeric_limits<Single>::max() ? Z : 0.0f;
 }
 
 std::optional<std::size_t> orbitalNamed(std::string_view name) {
@@ -89,7 +91,7 @@ ChargePiece readBinding(std::string_view piece, std::size_t separator) {
     if (!orbital || charge.empty() || numberLength(charge) != charge.size()) {
         return read;
     }
-    const Single Z = drawable(textToNumber(charge));
+    const Single Z = drawable(charge);
     if (Z > 0) {
         read = {ChargePiece::Kind::bound, orbital, Z, std::string(charge)};
     }
@@ -119,7 +121,7 @@ ChargePiece readChargePiece(std::string_view piece) {
     }
     ChargePiece read;
     read.charge = std::string(piece);
-    read.Z = drawable(textToNumber(piece));
+    read.Z = drawable(piece);
     const std::string_view text = trimmed(piece);
     if (!text.empty() && numberLength(text) == 0) {
         read.kind = ChargePiece::Kind::unread;

@@ -11,8 +11,12 @@ void screen(PlotState& s, Integer width, Integer height) {
     s.canvaswidth = width;
     s.canvasheight = height;
     s.bord = toInteger(static_cast<double>(std::min(width, height)) / 20.0);
-    s.textfontsize = toInteger(roundToNearest(static_cast<double>(s.bord) / 2.0) +
-                               static_cast<double>(s.pf) * static_cast<double>(s.ifont));
+    s.textfontsize = textSizeFor(s.bord, s.pf, s.ifont);
+}
+
+Integer textSizeFor(Integer bord, Single pf, Integer ifont) {
+    return toInteger(roundToNearest(static_cast<double>(bord) / 2.0) +
+                     static_cast<double>(pf) * static_cast<double>(ifont));
 }
 
 Single xw(const PlotState& s, Single x) {

@@ -9,6 +9,11 @@ namespace nodalux {
 // its window to repaint afterwards.
 void screen(PlotState& s, Integer width, Integer height);
 
+// The point size of all plot text for the margin unit bord: half of it, rounded (halves
+// away from zero), plus the font-size preference ifont scaled by the pixel factor pf;
+// the sum is formed in double precision and truncated.
+Integer textSizeFor(Integer bord, Single pf, Integer ifont);
+
 // A fraction of the plot area's width (0 left edge, 1 right edge) as a pixel x.
 Single xw(const PlotState& s, Single x);
 // A fraction of the plot area's height (0 top edge, 1 bottom edge) as a pixel y.

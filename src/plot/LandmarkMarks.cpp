@@ -11,6 +11,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <set>
+#include <utility>
 
 namespace nodalux {
 namespace {
@@ -39,19 +41,29 @@ void drawLandmarkMarks(const PlotState& s, Graphics& g, const std::vector<DrawnC
                        const RadialMapping& map) {
     const double pf = static_cast<double>(s.pf);
     const double arm = 4.0 * pf;
+    const std::vector<double> sides =
+        s.plusminus ? std::vector<double>{1, -1} : std::vector<double>{1};
+    // The dashed lines already drawn, by colour and quarter pixel. Out to a large radius
+    // hundreds of nodes crowd into a few pixels; one drawn again within a quarter pixel in
+    // the same colour would only cover the same pixels again, at the cost of a hundred
+    // dashes, so it is left out.
+    std::set<std::pair<std::uint32_t, std::int64_t>> dashed;
     for (const DrawnCurve& curve : curves) {
         const RadialLandmarks marks =
             radialLandmarks(s.n[curve.orbital], s.L[curve.orbital], curve.Z);
-        g.SetDrawingColor(s.kolor[curve.orbital % 10]);
-        const std::vector<double> sides =
-            s.plusminus ? std::vector<double>{1, -1} : std::vector<double>{1};
+        const Color colour = s.kolor[curve.orbital % 10];
+        g.SetDrawingColor(colour);
         g.SetPenSize(std::max(1.0, pf));
         for (const double node : marks.nodes) {
             if (node > map.maxx) {
                 continue;
             }
             for (const double side : sides) {
-                dashedVertical(s, g, map.x(side * node));
+                const double x = map.x(side * node);
+                const auto quarter = static_cast<std::int64_t>(std::floor(x * 4));
+                if (dashed.insert({colour.value(), quarter}).second) {
+                    dashedVertical(s, g, x);
+                }
             }
         }
         // The most probable radius: where R² r² is plotted, a cross on the curve at its

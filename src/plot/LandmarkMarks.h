@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/PlotState.h"
 #include "core/Graphics.h"
+#include "core/PlotState.h"
 
 #include <functional>
 #include <string>
@@ -25,7 +25,9 @@ struct RadialMapping {
 
 // Over the curves: each curve's radial nodes as thin dashed vertical lines and its most
 // probable radius, in the curve's colour, as a small cross on the curve of R² r², or as a
-// tall tick on the r axis under the curve of R; mirrored at -r in the +/- mode.
+// tall tick on the r axis under the curve of R; mirrored at -r in the +/- mode. Nodes
+// that fall within a quarter pixel of one already marked in the same colour are not
+// marked again.
 void drawLandmarkMarks(const PlotState& s, Graphics& g, const std::vector<DrawnCurve>& curves,
                        const RadialMapping& map);
 

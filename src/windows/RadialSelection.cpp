@@ -99,8 +99,7 @@ bool processRadial(PlotState& s, const std::string& chargesText, const std::stri
     s.zstore = chargesText;
     if (!radiusText.empty()) {
         // Beyond the range of a single it is the largest single, not infinity.
-        constexpr double largest = std::numeric_limits<Single>::max();
-        s.maxx = static_cast<Single>(std::clamp(textToNumber(radiusText), -largest, largest));
+        s.maxx = textToSingle(radiusText);
     }
     return firstChargePositive(s);
 }

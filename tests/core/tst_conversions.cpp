@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +15,10 @@ private slots:
     void textToNumber_data();
     void textToNumber();
     void textToNumberOfLongText();
+    void textToSingle_data();
+    void textToSingle();
+    void textToSingleReadsBackWhatSingleToTextWrites_data();
+    void textToSingleReadsBackWhatSingleToTextWrites();
     void doubleToText_data();
     void doubleToText();
     void doubleToTextReadsBack();
@@ -83,6 +88,69 @@ void TestConversions::textToNumberOfLongText() {
     QCOMPARE(nodalux::textToNumber("0." + digits), 0.1111111111111111);
     QCOMPARE(nodalux::textToNumber(std::string(10000, ',')), 0.0);
     QCOMPARE(nodalux::textToNumber(std::string(10000, '0') + "42"), 42.0);
+}
+
+void TestConversions::textToSingle_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint32>("expected"); // the bits of the single, so -0 and 0 differ
+
+    const auto bits = [](float value) { return std::bit_cast<quint32>(value); };
+    const float max = std::numeric_limits<float>::max();
+    // The leading-number rules are textToNumber's.
+    QTest::newRow("integer") << "25" << bits(25.0f);
+    QTest::newRow("tenth") << "0.1" << bits(0.1f);
+    QTest::newRow("leading point and blanks") << " \t.5" << bits(0.5f);
+    QTest::newRow("minus") << "-1.25" << bits(-1.25f);
+    QTest::newRow("exponent") << "2.5E-2" << bits(0.025f);
+    QTest::newRow("exponent without digits") << "1e-" << bits(1.0f);
+    QTest::newRow("comma ends the number") << "1,2" << bits(1.0f);
+    QTest::newRow("trailing text") << "2.5 bohr" << bits(2.5f);
+    QTest::newRow("empty") << "" << bits(0.0f);
+    QTest::newRow("letters") << "abc" << bits(0.0f);
+    QTest::newRow("inf") << "inf" << bits(0.0f);
+    QTest::newRow("nan") << "nan" << bits(0.0f);
+    QTest::newRow("minus zero is zero") << "-0" << bits(0.0f);
+    // The range is a single's: beyond it the largest single of the sign, below it 0.
+    QTest::newRow("largest single") << "3.4028235e38" << bits(max);
+    QTest::newRow("beyond a single") << "1e39" << bits(max);
+    QTest::newRow("beyond a single, negative") << "-1e39" << bits(-max);
+    QTest::newRow("huge exponent digits") << "1e99999999999999999999" << bits(max);
+    QTest::newRow("a double but no single") << "1e-50" << bits(0.0f);
+    QTest::newRow("smallest denormal") << "1.4e-45" << quint32(1);
+    QTest::newRow("long digits") << "0." + QString(400, '3') << bits(1.0f / 3.0f);
+    // Just above the midpoint between 1 and the next single: rounded once it goes up;
+    // through a double it first lands on the midpoint and then goes down to 1.
+    QTest::newRow("just above a midpoint") << "1.00000005960464477539062501" << quint32(0x3f800001);
+    // The two singles whose shortest text a double rounds the wrong way: one and its
+    // negative.
+    QTest::newRow("0x15ae43fd") << "7.038531e-26" << quint32(0x15ae43fd);
+    QTest::newRow("0x95ae43fd") << "-7.038531e-26" << quint32(0x95ae43fd);
+}
+
+void TestConversions::textToSingle() {
+    QFETCH(QString, text);
+    QFETCH(quint32, expected);
+    const float value = nodalux::textToSingle(text.toStdString());
+    QCOMPARE(std::bit_cast<quint32>(value), expected);
+}
+
+void TestConversions::textToSingleReadsBackWhatSingleToTextWrites_data() {
+    QTest::addColumn<quint32>("bits");
+    QTest::newRow("0x15ae43fd") << quint32(0x15ae43fd);
+    QTest::newRow("0x95ae43fd") << quint32(0x95ae43fd);
+    QTest::newRow("one tenth") << std::bit_cast<quint32>(0.1f);
+    QTest::newRow("largest") << std::bit_cast<quint32>(std::numeric_limits<float>::max());
+    QTest::newRow("smallest normal") << std::bit_cast<quint32>(std::numeric_limits<float>::min());
+    QTest::newRow("smallest denormal") << quint32(1);
+    QTest::newRow("largest denormal") << quint32(0x007fffff);
+    QTest::newRow("negative") << std::bit_cast<quint32>(-123.456f);
+}
+
+void TestConversions::textToSingleReadsBackWhatSingleToTextWrites() {
+    QFETCH(quint32, bits);
+    const auto value = std::bit_cast<float>(bits);
+    const float read = nodalux::textToSingle(nodalux::singleToText(value));
+    QCOMPARE(std::bit_cast<quint32>(read), bits);
 }
 
 void TestConversions::doubleToText_data() {

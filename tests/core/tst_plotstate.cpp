@@ -10,6 +10,7 @@ class TestPlotState : public QObject {
 private slots:
     void beforeStartEverythingIsEmpty();
     void startValues();
+    void startLeavesTheDrawingsResultsAlone();
     void colourTable_data();
     void colourTable();
     void greekLettersAreOneCharacterEach_data();
@@ -29,6 +30,36 @@ void TestPlotState::beforeStartEverythingIsEmpty() {
     QVERIFY(!s.rfsquare && !s.afsquare && !s.plusminus);
     QVERIFY(s.zstore.empty() && s.CR.empty() && s.appname.empty());
     QCOMPARE(s.kolor[2], Color{});
+}
+
+void TestPlotState::startLeavesTheDrawingsResultsAlone() {
+    // The results are display's: setting the start values neither sets nor clears them.
+    PlotState s;
+    PlotResults& results = s;
+    results.ibord = 3;
+    results.w0 = 640;
+    results.maxy = 0.5f;
+    results.miny = -0.25f;
+    results.res = 20;
+    results.res2 = 20;
+    results.aspect = 0.75f;
+    results.node = 1.5f;
+    setStartValues(s);
+    QCOMPARE(s.ibord, Integer(3));
+    QCOMPARE(s.w0, Integer(640));
+    QCOMPARE(s.maxy, 0.5f);
+    QCOMPARE(s.miny, -0.25f);
+    QCOMPARE(s.res, Integer(20));
+    QCOMPARE(s.res2, Integer(20));
+    QCOMPARE(s.aspect, 0.75f);
+    QCOMPARE(s.node, 1.5f);
+    // Before the first plot they are all zero.
+    const PlotState fresh;
+    QCOMPARE(fresh.ibord, Integer(0));
+    QCOMPARE(fresh.w0, Integer(0));
+    QCOMPARE(fresh.maxy, 0.0f);
+    QCOMPARE(fresh.res, Integer(0));
+    QCOMPARE(fresh.node, 0.0f);
 }
 
 void TestPlotState::startValues() {

@@ -1,11 +1,14 @@
+#include "platform/CurveThinner.h"
 #include "platform/LineMerger.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <vector>
 
+using nodalux::CurveThinner;
 using nodalux::LineMerger;
 using Line = LineMerger::Line;
 
@@ -36,6 +39,16 @@ std::vector<Line> chain(const std::vector<std::pair<double, double>>& points) {
     return lines;
 }
 
+std::vector<Line> thin(const std::vector<Line>& lines, double columnWidth) {
+    CurveThinner thinner(columnWidth);
+    std::vector<Line> out;
+    for (const Line& line : lines) {
+        thinner.add(line, out);
+    }
+    thinner.finish(out);
+    return out;
+}
+
 double distanceToLine(double px, double py, const Line& line) {
     const double dx = line.x2 - line.x1;
     const double dy = line.y2 - line.y1;
@@ -58,6 +71,11 @@ private slots:
     void gapOrChangeOfDirectionSplits();
     void everyPointStaysWithinTheTolerance_data();
     void everyPointStaysWithinTheTolerance();
+    void levelRunKeepsWhatFollowsApart();
+    void thinningKeepsEachColumnsReach_data();
+    void thinningKeepsEachColumnsReach();
+    void sparseCurveIsNotThinned();
+    void thinningStartsAfreshAtAGap();
 };
 
 void TestLineMerger::straightChainBecomesOneLine() {
@@ -141,6 +159,116 @@ void TestLineMerger::everyPointStaysWithinTheTolerance() {
         }
         QVERIFY2(nearest <= tolerance + 1e-9,
                  qPrintable(QStringLiteral("(%1, %2) is %3 px off").arg(x).arg(y).arg(nearest)));
+    }
+}
+
+void TestLineMerger::levelRunKeepsWhatFollowsApart() {
+    // A long level stretch and then a gentle rise: the level points far out must keep the
+    // rise from joining the stretch, not only the near ones.
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i <= 400; ++i) {
+        points.emplace_back(10.0 * i, 0.0);
+    }
+    points.emplace_back(4010, 5.0);
+    const auto drawn = merge(chain(points), 0.2);
+    for (const auto& [x, y] : points) {
+        double nearest = 1e9;
+        for (const Line& line : drawn) {
+            nearest = std::min(nearest, distanceToLine(x, y, line));
+        }
+        QVERIFY2(nearest <= 0.2 + 1e-9, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+    }
+    QVERIFY(drawn.size() < 5);
+}
+
+void TestLineMerger::thinningKeepsEachColumnsReach_data() {
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("wiggle");
+    QTest::newRow("20 samples a column, wiggling") << 0.025 << 30.0;
+    QTest::newRow("5 samples a column, smooth") << 0.1 << 0.0;
+    QTest::newRow("level") << 0.01 << -1.0;
+}
+
+void TestLineMerger::thinningKeepsEachColumnsReach() {
+    QFETCH(double, step);
+    QFETCH(double, wiggle);
+    std::vector<std::pair<double, double>> points;
+    for (double x = 3; x < 60; x += step) {
+        const double y = wiggle < 0 ? 7.0 : 100 - 40 * std::exp(-x / 10) + std::sin(x * wiggle) * 5;
+        points.emplace_back(x, y);
+    }
+    const double column = 0.5;
+    const auto drawn = thin(chain(points), column);
+    QVERIFY(drawn.size() < points.size());
+    QCOMPARE(drawn.front().x1, points.front().first);
+    QCOMPARE(drawn.front().y1, points.front().second);
+    QCOMPARE(drawn.back().x2, points.back().first);
+    QCOMPARE(drawn.back().y2, points.back().second);
+    // A chain through points of the curve, at most four in a column, reaching each
+    // column's lowest and highest point.
+    std::map<long, std::pair<double, double>> reach;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const auto [x, y] = points[i];
+        const long c = static_cast<long>(std::floor(x / column));
+        auto [it, added] = reach.try_emplace(c, y, y);
+        it->second = {std::min(it->second.first, y), std::max(it->second.second, y)};
+    }
+    std::map<long, std::pair<double, double>> drawnReach;
+    std::map<long, int> perColumn;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (i > 0) {
+            QCOMPARE(drawn[i].x1, drawn[i - 1].x2);
+            QCOMPARE(drawn[i].y1, drawn[i - 1].y2);
+        }
+        const bool onCurve = std::any_of(points.begin(), points.end(), [&](const auto& p) {
+            return p.first == drawn[i].x2 && p.second == drawn[i].y2;
+        });
+        QVERIFY(onCurve);
+        const long c = static_cast<long>(std::floor(drawn[i].x2 / column));
+        ++perColumn[c];
+        auto [it, added] = drawnReach.try_emplace(c, drawn[i].y2, drawn[i].y2);
+        it->second = {std::min(it->second.first, drawn[i].y2),
+                      std::max(it->second.second, drawn[i].y2)};
+    }
+    QCOMPARE(drawnReach, reach);
+    for (const auto& [c, count] : perColumn) {
+        QVERIFY2(count <= 4, qPrintable(QString::number(c)));
+    }
+}
+
+void TestLineMerger::sparseCurveIsNotThinned() {
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < 50; ++i) {
+        points.emplace_back(2.0 * i, std::sin(i * 0.7) * 30);
+    }
+    const auto lines = chain(points);
+    const auto drawn = thin(lines, 0.5);
+    QCOMPARE(drawn.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        QCOMPARE(drawn[i].x1, lines[i].x1);
+        QCOMPARE(drawn[i].y2, lines[i].y2);
+    }
+}
+
+void TestLineMerger::thinningStartsAfreshAtAGap() {
+    // Two runs of lines with a gap between them, and a lone point.
+    auto lines = chain({{0, 0}, {0.1, 5}, {0.2, 0}, {0.3, 5}});
+    const auto second = chain({{10, 10}, {10.1, 20}, {10.2, 10}});
+    lines.insert(lines.end(), second.begin(), second.end());
+    lines.push_back({30, 30, 30, 30});
+    const auto drawn = thin(lines, 0.5);
+    int starts = 1;
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+        starts += drawn[i].x1 != drawn[i - 1].x2 || drawn[i].y1 != drawn[i - 1].y2;
+    }
+    QCOMPARE(starts, 3);
+    QCOMPARE(drawn.front().x1, 0.0);
+    const Line point{30, 30, 30, 30};
+    QCOMPARE(drawn.back().x1, point.x1);
+    QCOMPARE(drawn.back().x2, point.x2);
+    // Nothing drawn joins the two runs.
+    for (const Line& line : drawn) {
+        QVERIFY(!(line.x1 < 5 && line.x2 > 5));
     }
 }
 

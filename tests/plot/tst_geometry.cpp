@@ -113,6 +113,8 @@ class TestGeometry : public QObject {
 private slots:
     void screenTakesWindowSize_data();
     void screenTakesWindowSize();
+    void textSizeFor_data();
+    void textSizeFor();
     void plotAreaMapping_data();
     void plotAreaMapping();
     void tickStep_data();
@@ -181,6 +183,31 @@ void TestGeometry::screenTakesWindowSize() {
     QCOMPARE(s.canvasheight, height);
     QCOMPARE(s.bord, bord);
     QCOMPARE(s.textfontsize, textfontsize);
+}
+
+void TestGeometry::textSizeFor_data() {
+    QTest::addColumn<qint64>("bord");
+    QTest::addColumn<float>("pf");
+    QTest::addColumn<qint64>("ifont");
+    QTest::addColumn<qint64>("size");
+
+    QTest::newRow("even bord") << qint64(30) << 1.0f << qint64(0) << qint64(15);
+    // bord / 2 rounded, halves away from zero.
+    QTest::newRow("odd bord") << qint64(31) << 1.0f << qint64(0) << qint64(16);
+    QTest::newRow("bord 1") << qint64(1) << 1.0f << qint64(0) << qint64(1);
+    QTest::newRow("preference counts pf times") << qint64(240) << 8.0f << qint64(2) << qint64(136);
+    QTest::newRow("saved at half size") << qint64(15) << 0.5f << qint64(-4) << qint64(6);
+    // The sum is truncated toward zero: 2.5 to 2, and -1.5 to -1.
+    QTest::newRow("sum truncated") << qint64(4) << 0.25f << qint64(2) << qint64(2);
+    QTest::newRow("negative sum truncated") << qint64(0) << 0.5f << qint64(-3) << qint64(-1);
+}
+
+void TestGeometry::textSizeFor() {
+    QFETCH(qint64, bord);
+    QFETCH(float, pf);
+    QFETCH(qint64, ifont);
+    QFETCH(qint64, size);
+    QCOMPARE(nodalux::textSizeFor(bord, pf, ifont), size);
 }
 
 void TestGeometry::plotAreaMapping_data() {

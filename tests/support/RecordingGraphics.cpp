@@ -27,9 +27,8 @@ void RecordingGraphics::DrawLine(double x1, double y1, double x2, double y2) {
     record(RecordedCall::Op::DrawLine, {x1, y1, x2, y2});
 }
 
-void RecordingGraphics::DrawText(const std::string& text, double x, double y, double wrapWidth,
-                                 bool condense) {
-    record(RecordedCall::Op::DrawText, {x, y, wrapWidth, condense ? 1.0 : 0.0}).text = text;
+void RecordingGraphics::DrawText(const std::string& text, double x, double y) {
+    record(RecordedCall::Op::DrawText, {x, y}).text = text;
 }
 
 void RecordingGraphics::DrawObject(const TextShape& shape, double x, double y) {
@@ -38,7 +37,7 @@ void RecordingGraphics::DrawObject(const TextShape& shape, double x, double y) {
     call.shape = shape;
 }
 
-double RecordingGraphics::TextWidth(const std::string& text) {
+double RecordingGraphics::TextWidth(const std::string& text) const {
     return 0.5 * m_fontSize * static_cast<double>(codePoints(text));
 }
 

@@ -38,13 +38,12 @@ public:
 
     void ClearRectangle(double x, double y, double width, double height) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
-    void DrawText(const std::string& text, double x, double y, double wrapWidth = 0,
-                  bool condense = false) override;
+    void DrawText(const std::string& text, double x, double y) override;
     void DrawObject(const TextShape& shape, double x, double y) override;
 
-    double TextWidth(const std::string& text) override;
-    double TextHeight() override { return m_fontSize; }
-    double FontAscent() override { return 0.75 * m_fontSize; }
+    double TextWidth(const std::string& text) const override;
+    double TextHeight() const override { return m_fontSize; }
+    double FontAscent() const override { return 0.75 * m_fontSize; }
 
     Color DrawingColor() const override { return m_color; }
     void SetDrawingColor(Color color) override;
