@@ -176,12 +176,40 @@ void axes(PlotState& s, Graphics& g, const std::string& xtitle, const std::strin
     }
 
     const std::vector<LegendEntry> legend = legendEntries(s);
+    const bool inMargin = legendFitsMargin(s, g);
+    const double right = inMargin ? static_cast<double>(s.w0) : static_cast<double>(xw(s, 1));
+    const double top = inMargin ? 0.0 : static_cast<double>(yh(s, 0));
     for (std::size_t line = 1; line <= legend.size(); ++line) {
         const LegendEntry& entry = legend[line - 1];
+        const double x = right - g.TextWidth(entry.text + " ");
+        const double baseline = top + H * static_cast<double>(line);
+        if (!inMargin) {
+            // Half a space either side: clear of the frame's edge a space to the right.
+            const double space = g.TextWidth(" ");
+            g.ClearRectangle(x - space / 2, baseline - g.FontAscent(),
+                             g.TextWidth(entry.text) + space, H);
+        }
         g.SetDrawingColor(s.kolor[entry.orbital % 10]);
-        g.DrawText(entry.text, static_cast<double>(s.w0) - g.TextWidth(entry.text + " "),
-                   H * static_cast<double>(line));
+        g.DrawText(entry.text, x, baseline);
     }
+}
+
+bool legendFitsMargin(const PlotState& s, const Graphics& g) {
+    const double room = static_cast<double>(s.w0) - static_cast<double>(xw(s, 1));
+    if (room <= 0) {
+        return true; // aligned to a w0 left of the frame by the caller: the legend keeps to it
+    }
+    for (const LegendEntry& entry : legendEntries(s)) {
+        if (g.TextWidth(entry.text + " ") > room) {
+            return false;
+        }
+    }
+    return true;
+}
+
+double legendBottom(const PlotState& s, const Graphics& g) {
+    const double lines = g.TextHeight() * (static_cast<double>(legendEntries(s).size()) + 0.25);
+    return legendFitsMargin(s, g) ? lines : static_cast<double>(yh(s, 0)) + lines;
 }
 
 } // namespace nodalux

@@ -2,6 +2,7 @@
 
 #include "orbitals/Landmarks.h"
 #include "orbitals/radial.h"
+#include "plot/Axes.h"
 #include "plot/ChargedCurves.h"
 #include "plot/Geometry.h"
 #include "plot/RealCurves.h"
@@ -265,8 +266,7 @@ void drawLandmarkList(const PlotState& s, Graphics& g, const std::vector<DrawnCu
     // A boxed panel inside the frame, where no curve or mark passes if there is such a
     // place, in a smaller font where the lines would not fit into the frame.
     const float size = g.FontSize();
-    const double legendBottom =
-        g.TextHeight() * (static_cast<double>(legendEntries(s).size()) + 0.25);
+    const double legendBottom = nodalux::legendBottom(s, g);
     std::vector<std::string> lines;
     std::vector<std::size_t> colours;
     double widest = 0;

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -138,6 +140,7 @@ private slots:
     void titlesAndCaption_data();
     void titlesAndCaption();
     void legendIsRightAlignedAndColoured();
+    void longLegendStandsInsideTheFrame();
 };
 
 void TestGeometry::screenTakesWindowSize_data() {
@@ -685,6 +688,37 @@ void TestGeometry::legendIsRightAlignedAndColoured() {
         QCOMPARE(found[0].color, colours[i]);
     }
     QVERIFY(textsOf(g, "stale").empty());
+}
+
+void TestGeometry::longLegendStandsInsideTheFrame() {
+    // "1s, Z* = 1" is wider than the 30 px right of the frame: the lines stand inside the
+    // frame's top right corner, each on a cleared band, so no frame line or curve runs
+    // through the text.
+    PlotState s = axesState(25, false, 0.5f, 0);
+    tickOrbitals(s, {"1s", "2p"});
+    s.z = {"1", "2"};
+    RecordingGraphics g;
+    axes(s, g, "r/a", probability);
+
+    const std::vector<std::string> lines{"1s, Z* = 1", "1s, Z* = 2", "2p, Z* = 1", "2p, Z* = 2"};
+    const auto clears = g.calls(RecordedCall::Op::ClearRectangle);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto found = textsOf(g, lines[i]);
+        QCOMPARE(found.size(), std::size_t(1));
+        const double x = found[0].args[0];
+        const double baseline = found[0].args[1];
+        QCOMPARE(x, areaRight - widthOf(lines[i] + " "));
+        QCOMPARE(baseline, areaTop + fontSize * static_cast<double>(i + 1));
+        // The band behind the text reaches beyond it on both sides, and stops short of the
+        // frame's edge.
+        const bool cleared = std::any_of(clears.begin(), clears.end(), [&](const RecordedCall& c) {
+            return c.args[0] <= x - 1 && c.args[0] > areaLeft &&
+                   c.args[0] + c.args[2] >= x + widthOf(lines[i]) &&
+                   c.args[0] + c.args[2] < areaRight - 1 && c.args[1] < baseline - fontSize / 2 &&
+                   c.args[1] > areaTop - fontSize && c.args[1] + c.args[3] >= baseline;
+        });
+        QVERIFY2(cleared, lines[i].c_str());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestGeometry)
