@@ -29,9 +29,8 @@ void outputGeometry(PlotState& s, Integer width, Integer height, bool withFontPr
     s.canvaswidth = width;
     s.canvasheight = width < height ? height / 2 : height;
     s.bord = toInteger(static_cast<double>(std::min(s.canvaswidth, s.canvasheight)) / 20.0);
-    const double preference =
-        withFontPreference ? static_cast<double>(s.pf) * static_cast<double>(s.ifont) : 0.0;
-    s.textfontsize = toInteger(roundToNearest(static_cast<double>(s.bord) / 2.0) + preference);
+    // A saved picture leaves the font-size preference out; a printed page scales it by pf.
+    s.textfontsize = textSizeFor(s.bord, s.pf, withFontPreference ? s.ifont : 0);
 }
 
 void savedGeometry(PlotState& s, QSize window, Single factor) {
