@@ -40,7 +40,8 @@ Tail tailOf(int n, int l) {
     // Laguerre coefficients: (-1)^i binomial(m + alpha, m - i) / i!.
     std::array<long double, 6> laguerre{};
     for (int i = 0; i <= m; ++i) {
-        const long double binomial = factorial(m + alpha) / (factorial(m - i) * factorial(alpha + i));
+        const long double binomial =
+            factorial(m + alpha) / (factorial(m - i) * factorial(alpha + i));
         laguerre[static_cast<std::size_t>(i)] = (i % 2 == 0 ? binomial : -binomial) / factorial(i);
     }
     const auto lowest = 2 * static_cast<std::size_t>(l) + 2;
@@ -79,7 +80,9 @@ const std::array<Tail, 21> tails = [] {
     return t;
 }();
 
-bool validCharge(double Z) { return Z > 0 && std::isfinite(Z); }
+bool validCharge(double Z) {
+    return Z > 0 && std::isfinite(Z);
+}
 
 // Near the nucleus P is tiny and 1 - e^(-x) sum(...) would keep only rounding noise. There
 // the same sum is regrouped, with e^x = sum of all x^j / j!, into terms that are all small:

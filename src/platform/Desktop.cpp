@@ -43,8 +43,8 @@ std::optional<QString> Desktop::chooseSaveFile(const QString& fileType,
 }
 
 std::optional<QString> Desktop::chooseOpenFile(const QString& title, const QString& nameFilter) {
-    const QString file = QFileDialog::getOpenFileName(QApplication::activeWindow(), title,
-                                                      m_lastFolder, nameFilter);
+    const QString file =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), title, m_lastFolder, nameFilter);
     if (file.isEmpty()) {
         return std::nullopt;
     }

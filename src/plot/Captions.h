@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/PlotState.h"
 #include "core/Graphics.h"
+#include "core/PlotState.h"
 
 #include <array>
 #include <string>

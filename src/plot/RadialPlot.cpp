@@ -160,8 +160,7 @@ void drawCurve(CurvePlacing& p, Graphics& g, const Single* values, Integer zero,
 // than the one before, the real atom's curves dashed, and the landmarks over them when
 // they are on. Returns the hydrogen-like curves drawn.
 std::vector<DrawnCurve> drawCurves(const PlotState& s, Graphics& g,
-                                   const std::vector<PlannedCurve>& curves,
-                                   const Samples& samples,
+                                   const std::vector<PlannedCurve>& curves, const Samples& samples,
                                    const std::vector<std::vector<Single>>& real, Single maxx,
                                    double res) {
     const auto lastSample = static_cast<Integer>(samples.count) - 1;

@@ -109,8 +109,9 @@ void TestEnclosedProbability::normalisedForEveryOrbital() {
         // Close in, P ≈ x^(2l+3) / (2l+3)! * (2l+2)! c_(2l+2) / N: positive, never noise.
         QVERIFY2(enclosedProbability(orbital.n, orbital.l, 1, 1e-3) > 0, orbital.name.data());
         QCOMPARE(enclosedProbability(orbital.n, orbital.l, 1, 400), 1.0);
-        QCOMPARE(enclosedProbability(orbital.n, orbital.l, 1, std::numeric_limits<double>::infinity()),
-                 1.0);
+        QCOMPARE(
+            enclosedProbability(orbital.n, orbital.l, 1, std::numeric_limits<double>::infinity()),
+            1.0);
         double previous = 0;
         for (double a = 0.05; a < 300; a *= 1.07) {
             const double p = enclosedProbability(orbital.n, orbital.l, 1, a);

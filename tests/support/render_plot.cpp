@@ -5,10 +5,10 @@
 //       angorbital=0..15  angview=0..4  asquare=1|0  size=800x600  thickness=2
 //       landmarks=0|1
 #include "FakeDesktop.h"
+#include "core/Conversions.h"
 #include "core/PlotState.h"
 #include "orbitals/RadialOrbitals.h"
 #include "output/VectorExport.h"
-#include "core/Conversions.h"
 #include "platform/Picture.h"
 #include "platform/WholeFile.h"
 #include "plot/Display.h"
