@@ -137,7 +137,7 @@ LessonRead readLesson(const QString& path) {
     if (data.size() > maxLessonBytes) {
         return failed(QStringLiteral("The file is larger than %1 MB; a lesson is a few "
                                      "kilobytes, so this is not one.")
-                          .arg(maxLessonBytes / (1024 * 1024)));
+                          .arg(maxLessonBytes / (qint64{1024} * 1024)));
     }
     LessonRead read = parseLesson(data);
     if (!read.lesson) {

@@ -108,7 +108,7 @@ public:
             return;
         }
         into = {};
-        for (const QJsonValue& item : value.toArray()) {
+        for (const QJsonValue item : value.toArray()) {
             const auto index = radialIndexOf(item.toString().toStdString());
             if (!item.isString() || !index) {
                 fail(QStringLiteral("\"%1\" is not a radial orbital (1s to 6h)")

@@ -97,6 +97,9 @@ struct Stroke {
             }
             const double coverage = std::min(reach - distance, 1.0);
             if (coverage > 0) {
+                // Positive here, so adding a half rounds to nearest, without a call into libm
+                // in the innermost loop.
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings)
                 const auto weight = static_cast<unsigned>(coverage * scale + 0.5);
                 if (weight >= 256) {
                     pixels[column] = opaque;

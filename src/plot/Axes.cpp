@@ -106,6 +106,28 @@ void verticalTicks(const TickContext& c) {
     }
 }
 
+// The legend: right-aligned in the margin where its lines fit there, else inside the
+// frame's top right corner, each line on a cleared band.
+void legend(const PlotState& s, Graphics& g, double H) {
+    const std::vector<LegendEntry> entries = legendEntries(s);
+    const bool inMargin = legendFitsMargin(s, g);
+    const double right = inMargin ? static_cast<double>(s.w0) : static_cast<double>(xw(s, 1));
+    const double top = inMargin ? 0.0 : static_cast<double>(yh(s, 0));
+    for (std::size_t line = 1; line <= entries.size(); ++line) {
+        const LegendEntry& entry = entries[line - 1];
+        const double x = right - g.TextWidth(entry.text + " ");
+        const double baseline = top + H * static_cast<double>(line);
+        if (!inMargin) {
+            // Half a space either side: clear of the frame's edge a space to the right.
+            const double space = g.TextWidth(" ");
+            g.ClearRectangle(x - space / 2, baseline - g.FontAscent(),
+                             g.TextWidth(entry.text) + space, H);
+        }
+        g.SetDrawingColor(s.kolor[entry.orbital % 10]);
+        g.DrawText(entry.text, x, baseline);
+    }
+}
+
 } // namespace
 
 void axes(PlotState& s, Graphics& g, const std::string& xtitle, const std::string& ytitle) {
@@ -175,23 +197,7 @@ void axes(PlotState& s, Graphics& g, const std::string& xtitle, const std::strin
         verticalTicks(context);
     }
 
-    const std::vector<LegendEntry> legend = legendEntries(s);
-    const bool inMargin = legendFitsMargin(s, g);
-    const double right = inMargin ? static_cast<double>(s.w0) : static_cast<double>(xw(s, 1));
-    const double top = inMargin ? 0.0 : static_cast<double>(yh(s, 0));
-    for (std::size_t line = 1; line <= legend.size(); ++line) {
-        const LegendEntry& entry = legend[line - 1];
-        const double x = right - g.TextWidth(entry.text + " ");
-        const double baseline = top + H * static_cast<double>(line);
-        if (!inMargin) {
-            // Half a space either side: clear of the frame's edge a space to the right.
-            const double space = g.TextWidth(" ");
-            g.ClearRectangle(x - space / 2, baseline - g.FontAscent(),
-                             g.TextWidth(entry.text) + space, H);
-        }
-        g.SetDrawingColor(s.kolor[entry.orbital % 10]);
-        g.DrawText(entry.text, x, baseline);
-    }
+    legend(s, g, H);
 }
 
 bool legendFitsMargin(const PlotState& s, const Graphics& g) {

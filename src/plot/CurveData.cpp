@@ -33,6 +33,7 @@ void appendSamples(std::string& out, const PlotState& s, const std::vector<Drawn
     const auto resD = static_cast<double>(res);
     const Integer last = toInteger(std::floor(static_cast<double>(maxx) * resD));
     std::vector<RadialFunction> functions;
+    functions.reserve(curves.size());
     for (const DrawnCurve& curve : curves) {
         functions.emplace_back(s.n[curve.orbital], s.L[curve.orbital], curve.Z);
     }

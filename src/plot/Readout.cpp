@@ -59,6 +59,7 @@ double valueY(const PlotState& s, double value) {
 std::vector<double> curveHeights(const PlotState& s, const std::vector<DrawnCurve>& curves,
                                  double x, double side, double width, double gap) {
     std::vector<RadialFunction> functions;
+    functions.reserve(curves.size());
     for (const DrawnCurve& curve : curves) {
         functions.emplace_back(s.n[curve.orbital], s.L[curve.orbital], curve.Z);
     }

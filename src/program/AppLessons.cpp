@@ -121,7 +121,7 @@ void App::addView() {
         return;
     }
     view.name = describeView(view.settings);
-    const auto at = static_cast<std::size_t>(m_viewIndex + 1);
+    const auto at = static_cast<std::size_t>(m_viewIndex) + 1;
     m_lesson.views.insert(m_lesson.views.begin() + static_cast<std::ptrdiff_t>(at), view);
     m_viewIndex = static_cast<int>(at);
     showLessonPosition();

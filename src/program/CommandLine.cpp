@@ -146,7 +146,7 @@ QString readPlot(const QCommandLineParser& p, const RenderOptions& o, RenderRequ
         return readLessonViews(p, o, r.views);
     }
     ViewSettings v;
-    const QString error = p.isSet(o.radial) ? readRadial(p, o, v) : readAngular(p, o, v);
+    QString error = p.isSet(o.radial) ? readRadial(p, o, v) : readAngular(p, o, v);
     r.views.push_back(v);
     return error;
 }

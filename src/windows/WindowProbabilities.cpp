@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace nodalux {
 
@@ -44,7 +45,8 @@ WindowProbabilities::WindowProbabilities(const PlotState& s, Desktop& desktop, Q
     m_export->setObjectName(QStringLiteral("ExportData"));
     m_close->setObjectName(QStringLiteral("CloseTable"));
     connect(m_copy, &QPushButton::clicked, this, &WindowProbabilities::copy);
-    connect(m_export, &QPushButton::clicked, this, [exportData] { exportData(); });
+    connect(m_export, &QPushButton::clicked, this,
+            [exportData = std::move(exportData)] { exportData(); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
