@@ -4,10 +4,12 @@
 // person does, and the windows on the screen found by their titles.
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRect>
 #include <QStringList>
+#include <QTest>
 #include <QThread>
 
 #include <optional>
@@ -103,4 +105,25 @@ inline std::optional<Window> waitForWindow(const QString& name, int width,
         QThread::msleep(100);
     }
     return std::nullopt;
+}
+
+// A test program's main: the test object T run against a new Xvfb of this screen geometry,
+// the server ended afterwards.
+template <typename T> int runUnderXvfb(const QString& screen, int argc, char* argv[]) {
+    if (!startServer(screen)) {
+        qCritical("cannot start Xvfb");
+        return 1;
+    }
+    qputenv("DISPLAY", display.toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    int result = 0;
+    {
+        QGuiApplication app(argc, argv);
+        T test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    server->terminate();
+    server->waitForFinished(5000);
+    delete server;
+    return result;
 }

@@ -205,22 +205,7 @@ void TestDesktop::windowsStandBesideThePlotAndAboutFloatsAboveIt() {
 }
 
 int main(int argc, char* argv[]) {
-    if (!startServer(QStringLiteral("1366x768x24"))) {
-        qCritical("cannot start Xvfb");
-        return 1;
-    }
-    qputenv("DISPLAY", display.toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int result = 0;
-    {
-        QGuiApplication app(argc, argv);
-        TestDesktop test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    server->terminate();
-    server->waitForFinished(5000);
-    delete server;
-    return result;
+    return runUnderXvfb<TestDesktop>(QStringLiteral("1366x768x24"), argc, argv);
 }
 
 #include "tst_desktop.moc"

@@ -112,22 +112,7 @@ void TestEndToEnd::studentPlotsTheFirstOrbital() {
 }
 
 int main(int argc, char* argv[]) {
-    if (!startServer(QStringLiteral("1600x1000x24"))) {
-        qCritical("cannot start Xvfb");
-        return 1;
-    }
-    qputenv("DISPLAY", display.toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int result = 0;
-    {
-        QGuiApplication app(argc, argv);
-        TestEndToEnd test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    server->terminate();
-    server->waitForFinished(5000);
-    delete server;
-    return result;
+    return runUnderXvfb<TestEndToEnd>(QStringLiteral("1600x1000x24"), argc, argv);
 }
 
 #include "tst_endtoend.moc"
