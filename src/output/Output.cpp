@@ -4,17 +4,8 @@
 #include "platform/Picture.h"
 #include "plot/Display.h"
 
-#include <QLocale>
 
 namespace nodalux {
-
-Single savingFactor(Integer ipf) {
-    return ipf == 0 ? 0.5f : static_cast<Single>(ipf);
-}
-
-QString timeStamp(const QDateTime& moment) {
-    return QLocale::system().toString(moment, QLocale::ShortFormat);
-}
 
 QString suggestedFileName(const PlotView& view, const QString& suffix) {
     const QString base =

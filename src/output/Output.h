@@ -2,6 +2,7 @@
 
 #include "core/PlotState.h"
 #include "output/PlotView.h"
+#include "output/SavedPlot.h"
 #include "platform/Desktop.h"
 
 namespace nodalux {
@@ -19,12 +20,6 @@ void saveplot(const PlotState& s, Desktop& desktop, PlotView& view);
 // cannot be printed or written is reported to the user. Afterwards the window is asked to
 // repaint.
 void printer(PlotState& s, Desktop& desktop, PlotView& view);
-
-// The saving factor of a saving-size choice: 1/2 for 0, else the choice itself.
-Single savingFactor(Integer ipf);
-
-// The time stamp's text: the date and time in the desktop's locale, on one line.
-QString timeStamp(const QDateTime& moment);
 
 // The name the save dialogs suggest for the plot the view shows, with the given suffix:
 // "radial.png", "angular.svg".

@@ -1,9 +1,10 @@
 #include "output/SavedPlot.h"
 
 #include "core/Conversions.h"
-#include "output/Output.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
+
+#include <QLocale>
 
 #include <algorithm>
 
@@ -24,6 +25,14 @@ QString smallerSavingSize(const PlotState& s, QSize window) {
 }
 
 } // namespace
+
+Single savingFactor(Integer ipf) {
+    return ipf == 0 ? 0.5f : static_cast<Single>(ipf);
+}
+
+QString timeStamp(const QDateTime& moment) {
+    return QLocale::system().toString(moment, QLocale::ShortFormat);
+}
 
 void outputGeometry(PlotState& s, Integer width, Integer height, bool withFontPreference) {
     s.canvaswidth = width;

@@ -38,6 +38,12 @@ void drawSavedPlot(PlotState& s, Graphics& g, const std::string& title, const QD
 std::unique_ptr<Picture> savedPicture(const PlotState& s, const PlotView& view,
                                       const QDateTime& moment, QString& error);
 
+// The saving factor of a saving-size choice: 1/2 for 0, else the choice itself.
+Single savingFactor(Integer ipf);
+
+// The time stamp's text: the date and time in the desktop's locale, on one line.
+QString timeStamp(const QDateTime& moment);
+
 // The saving-size choice as Preferences lists it: "1/2" for 0, else the number.
 QString savingSizeName(Integer ipf);
 

@@ -1,7 +1,7 @@
+// The window program, which nodalux starts for everything but `nodalux render`.
 #include "platform/Process.h"
 #include "program/App.h"
 #include "program/CommandLine.h"
-#include "program/Render.h"
 
 #include "nodalux/Version.h"
 
@@ -9,7 +9,6 @@
 #include <QIcon>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -35,17 +34,6 @@ int printAndExit(const nodalux::StartArguments& start) {
 
 int main(int argc, char* argv[]) {
     nodalux::ignoreFileSizeSignal();
-    if (argc > 1 && std::strcmp(argv[1], "render") == 0) {
-        // Drawing into files needs no display, whatever the environment says.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The platform's notes on setting itself up (no runtime folder, say) would come
-        // between the user and the one line that says what went wrong.
-        const QtMessageHandler previous =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        const QGuiApplication application(argc, argv);
-        qInstallMessageHandler(previous);
-        return nodalux::renderMain(QGuiApplication::arguments());
-    }
     if (nodalux::answeredWithoutDisplay(argumentList(argc, argv))) {
         const QCoreApplication application(argc, argv);
         return printAndExit(nodalux::parseStartArguments(argumentList(argc, argv)));

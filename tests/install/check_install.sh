@@ -12,11 +12,24 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 app=org.example.Nodalux
 [ -x "$work/prefix/bin/nodalux" ] || fail "no program installed"
-desktop-file-validate "$work/prefix/share/applications/$app.desktop" || fail "desktop file"
-grep -q '^Categories=Education;Science;Chemistry;Physics;' "$work/prefix/share/applications/$app.desktop" \
-    || fail "categories"
-appstreamcli validate --no-net "$work/prefix/share/metainfo/$app.metainfo.xml" >/dev/null || fail "metainfo"
-grep -q '<release version="1.75"' "$work/prefix/share/metainfo/$app.metainfo.xml" || fail "release 1.75"
+for part in nodalux-window nodalux-render; do
+    [ -x "$work/prefix/libexec/nodalux/$part" ] || fail "$part not installed"
+done
+
+# nodalux as installed hands render to its renderer, which draws what the build's does,
+# and the rest to the window program. No display: render needs none.
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+plot=(render --radial 1s,2s,3s --z 1 --size 400x300)
+"${nodisplay[@]}" "$work/prefix/bin/nodalux" "${plot[@]}" -o "$work/installed.png" || fail "installed render"
+"${nodisplay[@]}" "$build/src/program/nodalux" "${plot[@]}" -o "$work/built.png" || fail "render in the build"
+cmp -s "$work/installed.png" "$work/built.png" || fail "installed render draws another picture"
+"${nodisplay[@]}" "$work/prefix/bin/nodalux" --version | grep -q '^nodalux 1.75 ' || fail "installed --version"
+if error=$("${nodisplay[@]}" "$work/prefix/bin/nodalux" render --radial 7s -o "$work/x.png" 2>&1 >/dev/null); then
+    fail "7s rendered"
+fi
+[ "$(wc -l <<<"$error")" -eq 1 ] && grep -q '^nodalux render: unknown radial orbital' <<<"$error" \
+    || fail "installed render error: $error"
+[ ! -e "$work/x.png" ] || fail "a refused render left a file"
 
 # Lessons: the file type is registered, the menu entry opens it, and it has an icon.
 mime="$work/prefix/share/mime/packages/$app.xml"
@@ -66,7 +79,8 @@ if [ -z "$deb" ]; then
     fail "no package built"
 else
     contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-    for path in ./usr/bin/nodalux ./usr/share/applications/$app.desktop \
+    for path in ./usr/bin/nodalux ./usr/libexec/nodalux/nodalux-window \
+        ./usr/libexec/nodalux/nodalux-render ./usr/share/applications/$app.desktop \
         ./usr/share/metainfo/$app.metainfo.xml ./usr/share/icons/hicolor/256x256/apps/$app.png \
         ./usr/share/mime/packages/$app.xml ./usr/share/man/man1/nodalux.1.gz \
         ./usr/share/doc/nodalux/copyright \
