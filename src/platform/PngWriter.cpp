@@ -115,9 +115,11 @@ bool writePng(const QImage& image, QIODevice& out, QString& error, int bands) {
     }
     const int height = image.height();
     if (bands <= 0) {
-        // Bands of at least a million pixels each, one per core.
+        // Bands of at least 200 000 pixels each, one per core: a band takes about a
+        // millisecond, far more than starting a thread, so a plot of 800 x 600 is already
+        // written in two.
         const auto cores = std::max(1u, std::thread::hardware_concurrency());
-        bands = static_cast<int>(std::min<qint64>(qint64(image.width()) * height / 1000000, cores));
+        bands = static_cast<int>(std::min<qint64>(qint64(image.width()) * height / 200000, cores));
     }
     // Every band holds at least one row, the last one ending the stream.
     bands = std::clamp(bands, 1, height);
