@@ -4,7 +4,6 @@
 #include "platform/Picture.h"
 #include "plot/Display.h"
 
-
 namespace nodalux {
 
 QString suggestedFileName(const PlotView& view, const QString& suffix) {

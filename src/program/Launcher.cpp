@@ -39,7 +39,8 @@ int main(int argc, char* argv[]) {
         return 127;
     }
     char path[PATH_MAX];
-    const int length = std::snprintf(path, sizeof path, "%s/%s/%s", folder, NODALUX_HELPERS, helper);
+    const int length =
+        std::snprintf(path, sizeof path, "%s/%s/%s", folder, NODALUX_HELPERS, helper);
     if (length < 0 || static_cast<std::size_t>(length) >= sizeof path) {
         std::fprintf(stderr, "nodalux: the path of %s is too long\n", helper);
         return 127;

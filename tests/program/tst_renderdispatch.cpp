@@ -70,23 +70,24 @@ private slots:
 void TestRenderDispatch::renderedFileIsWhatTheRenderCodeDraws_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("png") << QStringList{"--radial", "1s,2s,3s", "--z", "1", "-o", "out.png"};
-    QTest::newRow("angular png") << QStringList{"--angular", "d z2", "--plane", "xz", "--size",
-                                                "640x480", "-o", "out.png"};
-    QTest::newRow("svg") << QStringList{"--radial", "2p,3d", "--z", "1,2", "--function", "--pm",
-                                        "--maxx", "12", "-o", "out.svg"};
+    QTest::newRow("angular png") << QStringList{"--angular", "d z2",    "--plane", "xz",
+                                                "--size",    "640x480", "-o",      "out.png"};
+    QTest::newRow("svg") << QStringList{"--radial", "2p,3d",  "--z", "1,2", "--function",
+                                        "--pm",     "--maxx", "12",  "-o",  "out.svg"};
     QTest::newRow("csv") << QStringList{"--radial", "1s,2p", "--maxx", "4", "-o", "out.csv"};
 }
 
 void TestRenderDispatch::renderedFileIsWhatTheRenderCodeDraws() {
     QFETCH(QStringList, arguments);
     QTemporaryDir dir;
-    const Run run = start(QStringLiteral(NODALUX_BINARY), dir.path(),
-                          QStringList{"render"} + arguments);
+    const Run run =
+        start(QStringLiteral(NODALUX_BINARY), dir.path(), QStringList{"render"} + arguments);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     const QString output = arguments.last();
 
-    const RenderArguments parsed = parseRenderArguments(QStringList{"nodalux", "render"} + arguments);
+    const RenderArguments parsed =
+        parseRenderArguments(QStringList{"nodalux", "render"} + arguments);
     QVERIFY2(parsed.request, qPrintable(parsed.error));
     QCOMPARE(parsed.request->views.size(), std::size_t(1));
     QString error;
@@ -138,8 +139,7 @@ void TestRenderDispatch::missingPartIsOneLine() {
     QVERIFY(QFile::copy(QStringLiteral(NODALUX_BINARY), alone));
     const Run run = start(alone, dir.path(), arguments);
     QCOMPARE(run.exitCode, 127);
-    QVERIFY2(run.err.startsWith("nodalux: ") && run.err.count('\n') == 1 &&
-                 run.err.endsWith('\n'),
+    QVERIFY2(run.err.startsWith("nodalux: ") && run.err.count('\n') == 1 && run.err.endsWith('\n'),
              qPrintable(run.err));
     QVERIFY2(run.err.contains(missing), qPrintable(run.err));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.png"))));
