@@ -173,6 +173,11 @@ QWidget* TestFontFit::open(const QString& window) {
     } else if (window == "slater") {
         window1Actions(m_app->window1(), "ToolsSlater")->trigger();
         opened = m_app->slaterWindow();
+        // The real atom is solved in the background and its result replaces the short
+        // "solving" line: measured before, the window is caught between the two texts.
+        const auto* charge = control<QLabel>(opened, "RealAtomCharge");
+        QTest::qWaitFor([charge] { return !charge->text().contains(QStringLiteral("solving")); },
+                        60000);
     } else if (window == "update") {
         // Made without its check: no network is asked.
         m_desktop = std::make_unique<QtDesktop>();
