@@ -1,0 +1,263 @@
+#include "volume/Orbital3D.h"
+#include "volume/Parallel.h"
+#include "volume/TetraCases.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace nodalux {
+namespace {
+
+// A vertex index that names an edge of the plane where the next chunk begins, to be looked
+// up in that chunk's map once every chunk is done.
+constexpr std::uint32_t tagged = 0x80000000u;
+constexpr std::int32_t none = -1;
+
+// The cubes of one range of slabs [k0, k1) and the vertices on the edges it owns: those in
+// its planes k0 to k1 - 1 and those between them.
+struct Chunk {
+    int k0 = 0;
+    int k1 = 0;
+    std::vector<std::array<float, 3>> positions;
+    std::vector<std::array<float, 3>> normals;
+    std::vector<std::int8_t> sign;
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    std::vector<std::int32_t> firstPlane; // the vertex on each edge of plane k0
+};
+
+// A map from the edges of one plane, or of one slab, to vertex indices; reset by clearing
+// only the entries set.
+struct EdgeMap {
+    std::vector<std::int32_t> vertex;
+    std::vector<std::size_t> set;
+
+    explicit EdgeMap(std::size_t size) : vertex(size, none) {}
+    void clear() {
+        for (const std::size_t s : set) {
+            vertex[s] = none;
+        }
+        set.clear();
+    }
+};
+
+// The grid with one layer of points around it where psi counts as 0, so that every surface
+// closes. Padded indices run from 0 to size + 1; index P is the grid's P - 1.
+class Extractor {
+public:
+    Extractor(const VolumeGrid& g, double level) : m_g(g), m_level(level), m_w(g.size + 2) {}
+
+    int width() const { return m_w; }
+    void classify(unsigned threads);
+    void run(Chunk& chunk) const;
+
+private:
+    float value(int p, int q, int r) const {
+        if (p < 1 || q < 1 || r < 1 || p > m_g.size || q > m_g.size || r > m_g.size) {
+            return 0.0f;
+        }
+        return m_g.at(p - 1, q - 1, r - 1);
+    }
+    std::size_t point(int p, int q, int r) const {
+        return (static_cast<std::size_t>(r) * static_cast<std::size_t>(m_w) +
+                static_cast<std::size_t>(q)) *
+                   static_cast<std::size_t>(m_w) +
+               static_cast<std::size_t>(p);
+    }
+    std::size_t column(int p, int q) const {
+        return static_cast<std::size_t>(q) * static_cast<std::size_t>(m_w) +
+               static_cast<std::size_t>(p);
+    }
+    double coordinate(int p) const { return -m_g.extent + (p - 1) * m_g.step(); }
+    std::array<double, 3> gradient(int p, int q, int r) const;
+    std::uint32_t addVertex(Chunk& chunk, int p, int q, int r, int axes, int field) const;
+    void addCube(Chunk& chunk, int i, int j, int k, int field, EdgeMap& bottom, EdgeMap& slab,
+                 EdgeMap& top) const;
+
+    const VolumeGrid& m_g;
+    double m_level;
+    int m_w;
+    // Per padded point: +1 where psi > level, -1 where -psi > level, else 0.
+    std::vector<std::int8_t> m_class;
+};
+
+void Extractor::classify(unsigned threads) {
+    m_class.assign(static_cast<std::size_t>(m_w) * static_cast<std::size_t>(m_w) *
+                       static_cast<std::size_t>(m_w),
+                   0);
+    parallelFor(m_w, threads, [&](int r) {
+        for (int q = 0; q < m_w; ++q) {
+            for (int p = 0; p < m_w; ++p) {
+                const double v = value(p, q, r);
+                m_class[point(p, q, r)] = v > m_level ? 1 : -v > m_level ? -1 : 0;
+            }
+        }
+    });
+}
+
+std::array<double, 3> Extractor::gradient(int p, int q, int r) const {
+    return {static_cast<double>(value(p + 1, q, r)) - value(p - 1, q, r),
+            static_cast<double>(value(p, q + 1, r)) - value(p, q - 1, r),
+            static_cast<double>(value(p, q, r + 1)) - value(p, q, r - 1)};
+}
+
+std::uint32_t Extractor::addVertex(Chunk& chunk, int p, int q, int r, int axes, int field) const {
+    const int p2 = p + (axes & 1);
+    const int q2 = q + ((axes >> 1) & 1);
+    const int r2 = r + ((axes >> 2) & 1);
+    const double fa = field * static_cast<double>(value(p, q, r)) - m_level;
+    const double fb = field * static_cast<double>(value(p2, q2, r2)) - m_level;
+    // One end is inside (f > 0) and the other not, so fa - fb is never 0.
+    const double t = fa / (fa - fb);
+    const std::array<int, 3> a{p, q, r};
+    const std::array<int, 3> b{p2, q2, r2};
+    const std::array<double, 3> ga = gradient(p, q, r);
+    const std::array<double, 3> gb = gradient(p2, q2, r2);
+    std::array<float, 3> position{};
+    std::array<double, 3> normal{};
+    double length = 0;
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        const double ca = coordinate(a[axis]);
+        position[axis] = static_cast<float>(ca + t * (coordinate(b[axis]) - ca));
+        normal[axis] = -field * (ga[axis] + t * (gb[axis] - ga[axis]));
+        length += normal[axis] * normal[axis];
+    }
+    if (!(length > 1e-30)) {
+        // A flat spot: the edge itself, from its inside end to its outside end.
+        length = 0;
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            normal[axis] = (fa > 0 ? 1 : -1) * (b[axis] - a[axis]);
+            length += normal[axis] * normal[axis];
+        }
+    }
+    length = std::sqrt(length);
+    chunk.positions.push_back(position);
+    chunk.normals.push_back({static_cast<float>(normal[0] / length),
+                             static_cast<float>(normal[1] / length),
+                             static_cast<float>(normal[2] / length)});
+    chunk.sign.push_back(static_cast<std::int8_t>(field));
+    return static_cast<std::uint32_t>(chunk.positions.size() - 1);
+}
+
+void Extractor::addCube(Chunk& chunk, int i, int j, int k, int field, EdgeMap& bottom,
+                        EdgeMap& slab, EdgeMap& top) const {
+    std::array<bool, 8> inside{};
+    for (int c = 0; c < 8; ++c) {
+        inside[static_cast<std::size_t>(c)] =
+            m_class[point(i + (c & 1), j + ((c >> 1) & 1), k + ((c >> 2) & 1))] == field;
+    }
+    const std::size_t f = field > 0 ? 0 : 1;
+    const bool nextChunkOwnsTop = k + 1 == chunk.k1 && chunk.k1 < m_w - 1;
+    for (int t = 0; t < 6; ++t) {
+        const auto& corners = tetraCorners(t);
+        unsigned mask = 0;
+        for (std::size_t v = 0; v < 4; ++v) {
+            mask |= inside[corners[v]] ? 1u << v : 0u;
+        }
+        const TetraCase& tc = tetraCase(t, mask);
+        for (int n = 0; n < tc.count; ++n) {
+            std::array<std::uint32_t, 3> triangle{};
+            for (std::size_t e = 0; e < 3; ++e) {
+                const CubeEdge& edge = tc.triangles[static_cast<std::size_t>(n)][e];
+                const int p = i + (edge.corner & 1);
+                const int q = j + ((edge.corner >> 1) & 1);
+                const bool upper = (edge.corner >> 2) & 1;
+                const bool across = (edge.axes & 4) != 0;
+                EdgeMap& map = across ? slab : upper ? top : bottom;
+                const std::size_t slot =
+                    (column(p, q) * (across ? 4 : 3) + (edge.axes & 3) - (across ? 0 : 1)) * 2 + f;
+                if (!across && upper && nextChunkOwnsTop) {
+                    triangle[e] = tagged | static_cast<std::uint32_t>(slot);
+                    continue;
+                }
+                if (map.vertex[slot] == none) {
+                    map.vertex[slot] = static_cast<std::int32_t>(
+                        addVertex(chunk, p, q, k + upper, edge.axes, field));
+                    map.set.push_back(slot);
+                }
+                triangle[e] = static_cast<std::uint32_t>(map.vertex[slot]);
+            }
+            chunk.triangles.push_back(triangle);
+        }
+    }
+}
+
+void Extractor::run(Chunk& chunk) const {
+    const std::size_t columns = static_cast<std::size_t>(m_w) * static_cast<std::size_t>(m_w);
+    EdgeMap bottom(columns * 6);
+    EdgeMap slab(columns * 8);
+    EdgeMap top(columns * 6);
+    for (int k = chunk.k0; k < chunk.k1; ++k) {
+        for (int j = 0; j + 1 < m_w; ++j) {
+            for (int i = 0; i + 1 < m_w; ++i) {
+                const std::int8_t first = m_class[point(i, j, k)];
+                bool uniform = true;
+                for (int c = 1; c < 8 && uniform; ++c) {
+                    uniform = m_class[point(i + (c & 1), j + ((c >> 1) & 1), k + ((c >> 2) & 1))] ==
+                              first;
+                }
+                if (uniform) {
+                    continue;
+                }
+                addCube(chunk, i, j, k, 1, bottom, slab, top);
+                addCube(chunk, i, j, k, -1, bottom, slab, top);
+            }
+        }
+        if (k == chunk.k0) {
+            chunk.firstPlane = bottom.vertex;
+        }
+        bottom.clear();
+        slab.clear();
+        std::swap(bottom, top);
+    }
+}
+
+} // namespace
+
+Mesh extractSurface(const VolumeGrid& g, double level, unsigned threads) {
+    Mesh mesh;
+    if (g.size < 2 || g.values.size() != static_cast<std::size_t>(g.size) * g.size * g.size ||
+        !(level > 0) || !std::isfinite(level)) {
+        return mesh;
+    }
+    Extractor x(g, level);
+    const int w = x.width();
+    x.classify(threads);
+
+    // Chunks of a few slabs each, several per thread, so that a thread that drew the empty
+    // slabs takes more of the busy ones.
+    const int slabs = w - 1;
+    const int chunkCount = std::min(slabs, static_cast<int>(threadCount(threads, slabs)) * 6);
+    std::vector<Chunk> chunks(static_cast<std::size_t>(chunkCount));
+    for (int c = 0; c < chunkCount; ++c) {
+        chunks[static_cast<std::size_t>(c)].k0 = c * slabs / chunkCount;
+        chunks[static_cast<std::size_t>(c)].k1 = (c + 1) * slabs / chunkCount;
+    }
+    parallelFor(chunkCount, threads, [&](int c) { x.run(chunks[static_cast<std::size_t>(c)]); });
+
+    std::vector<std::uint32_t> offset(chunks.size() + 1, 0);
+    for (std::size_t c = 0; c < chunks.size(); ++c) {
+        offset[c + 1] = offset[c] + static_cast<std::uint32_t>(chunks[c].positions.size());
+    }
+    for (std::size_t c = 0; c < chunks.size(); ++c) {
+        const Chunk& chunk = chunks[c];
+        mesh.positions.insert(mesh.positions.end(), chunk.positions.begin(), chunk.positions.end());
+        mesh.normals.insert(mesh.normals.end(), chunk.normals.begin(), chunk.normals.end());
+        mesh.sign.insert(mesh.sign.end(), chunk.sign.begin(), chunk.sign.end());
+        for (const auto& triangle : chunk.triangles) {
+            std::array<std::uint32_t, 3> resolved{};
+            for (std::size_t e = 0; e < 3; ++e) {
+                const std::uint32_t v = triangle[e];
+                resolved[e] =
+                    (v & tagged) != 0
+                        ? static_cast<std::uint32_t>(chunks[c + 1].firstPlane[v & ~tagged]) +
+                              offset[c + 1]
+                        : v + offset[c];
+            }
+            mesh.triangles.push_back(resolved);
+        }
+    }
+    return mesh;
+}
+
+} // namespace nodalux
