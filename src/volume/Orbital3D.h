@@ -45,7 +45,8 @@ struct VolumeGrid {
 VolumeGrid sampleOrbital(const Orbital3D& o, int size, unsigned threads = 0);
 
 // The level c at which the points with |psi| > c hold `probability` (0 to 1) of the sum of
-// psi^2 over the grid.
+// psi^2 over the grid: the largest |psi| for a probability of 0 or less (or an empty grid), 0
+// for 1 or more.
 double isoLevelFor(const VolumeGrid& g, double probability);
 
 struct Mesh {

@@ -2,6 +2,7 @@
 #include "volume/Parallel.h"
 #include "volume/TetraCases.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -71,6 +72,8 @@ private:
     double coordinate(int p) const { return -m_g.extent + (p - 1) * m_g.step(); }
     std::array<double, 3> gradient(int p, int q, int r) const;
     std::uint32_t addVertex(Chunk& chunk, int p, int q, int r, int axes, int field) const;
+    void addCubes(Chunk& chunk, int i, int j, int k, EdgeMap& bottom, EdgeMap& slab,
+                  EdgeMap& top) const;
     void addCube(Chunk& chunk, int i, int j, int k, int field, EdgeMap& bottom, EdgeMap& slab,
                  EdgeMap& top) const;
 
@@ -79,18 +82,36 @@ private:
     int m_w;
     // Per padded point: +1 where psi > level, -1 where -psi > level, else 0.
     std::vector<std::int8_t> m_class;
+    // Per row of points (q, r): the first and the last p whose class is not 0.
+    std::vector<int> m_rowFirst;
+    std::vector<int> m_rowLast;
 };
 
 void Extractor::classify(unsigned threads) {
-    m_class.assign(static_cast<std::size_t>(m_w) * static_cast<std::size_t>(m_w) *
-                       static_cast<std::size_t>(m_w),
-                   0);
-    parallelFor(m_w, threads, [&](int r) {
-        for (int q = 0; q < m_w; ++q) {
-            for (int p = 0; p < m_w; ++p) {
-                const double v = value(p, q, r);
-                m_class[point(p, q, r)] = v > m_level ? 1 : -v > m_level ? -1 : 0;
+    const auto w = static_cast<std::size_t>(m_w);
+    m_class.assign(w * w * w, 0);
+    m_rowFirst.assign(w * w, m_w);
+    m_rowLast.assign(w * w, -1);
+    // The padding stays 0; only the grid's own points are classified.
+    parallelFor(m_g.size, threads, [&](int k) {
+        for (int j = 0; j < m_g.size; ++j) {
+            const float* v =
+                &m_g.values[(static_cast<std::size_t>(k) * static_cast<std::size_t>(m_g.size) +
+                             static_cast<std::size_t>(j)) *
+                            static_cast<std::size_t>(m_g.size)];
+            std::int8_t* c = &m_class[point(1, j + 1, k + 1)];
+            int first = m_w;
+            int last = -1;
+            for (int i = 0; i < m_g.size; ++i) {
+                const double x = v[i];
+                c[i] = x > m_level ? 1 : -x > m_level ? -1 : 0;
+                if (c[i] != 0) {
+                    first = std::min(first, i + 1);
+                    last = i + 1;
+                }
             }
+            m_rowFirst[column(j + 1, k + 1)] = first;
+            m_rowLast[column(j + 1, k + 1)] = last;
         }
     });
 }
@@ -137,6 +158,25 @@ std::uint32_t Extractor::addVertex(Chunk& chunk, int p, int q, int r, int axes, 
                              static_cast<float>(normal[2] / length)});
     chunk.sign.push_back(static_cast<std::int8_t>(field));
     return static_cast<std::uint32_t>(chunk.positions.size() - 1);
+}
+
+void Extractor::addCubes(Chunk& chunk, int i, int j, int k, EdgeMap& bottom, EdgeMap& slab,
+                         EdgeMap& top) const {
+    bool positive = false;
+    bool negative = false;
+    bool outside = false;
+    for (int c = 0; c < 8; ++c) {
+        const std::int8_t cls = m_class[point(i + (c & 1), j + ((c >> 1) & 1), k + ((c >> 2) & 1))];
+        positive = positive || cls > 0;
+        negative = negative || cls < 0;
+        outside = outside || cls == 0;
+    }
+    if (positive && (negative || outside)) {
+        addCube(chunk, i, j, k, 1, bottom, slab, top);
+    }
+    if (negative && (positive || outside)) {
+        addCube(chunk, i, j, k, -1, bottom, slab, top);
+    }
 }
 
 void Extractor::addCube(Chunk& chunk, int i, int j, int k, int field, EdgeMap& bottom,
@@ -189,18 +229,16 @@ void Extractor::run(Chunk& chunk) const {
     EdgeMap top(columns * 6);
     for (int k = chunk.k0; k < chunk.k1; ++k) {
         for (int j = 0; j + 1 < m_w; ++j) {
-            for (int i = 0; i + 1 < m_w; ++i) {
-                const std::int8_t first = m_class[point(i, j, k)];
-                bool uniform = true;
-                for (int c = 1; c < 8 && uniform; ++c) {
-                    uniform = m_class[point(i + (c & 1), j + ((c >> 1) & 1), k + ((c >> 2) & 1))] ==
-                              first;
-                }
-                if (uniform) {
-                    continue;
-                }
-                addCube(chunk, i, j, k, 1, bottom, slab, top);
-                addCube(chunk, i, j, k, -1, bottom, slab, top);
+            // Only the cubes near a point that is inside can hold a piece of surface.
+            int first = m_w;
+            int last = -1;
+            for (int c = 0; c < 4; ++c) {
+                const std::size_t row = column(j + (c & 1), k + (c >> 1));
+                first = std::min(first, m_rowFirst[row]);
+                last = std::max(last, m_rowLast[row]);
+            }
+            for (int i = std::max(0, first - 1); i <= std::min(m_w - 2, last); ++i) {
+                addCubes(chunk, i, j, k, bottom, slab, top);
             }
         }
         if (k == chunk.k0) {
@@ -239,6 +277,14 @@ Mesh extractSurface(const VolumeGrid& g, double level, unsigned threads) {
     for (std::size_t c = 0; c < chunks.size(); ++c) {
         offset[c + 1] = offset[c] + static_cast<std::uint32_t>(chunks[c].positions.size());
     }
+    std::size_t triangleCount = 0;
+    for (const Chunk& chunk : chunks) {
+        triangleCount += chunk.triangles.size();
+    }
+    mesh.positions.reserve(offset.back());
+    mesh.normals.reserve(offset.back());
+    mesh.sign.reserve(offset.back());
+    mesh.triangles.reserve(triangleCount);
     for (std::size_t c = 0; c < chunks.size(); ++c) {
         const Chunk& chunk = chunks[c];
         mesh.positions.insert(mesh.positions.end(), chunk.positions.begin(), chunk.positions.end());

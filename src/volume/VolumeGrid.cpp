@@ -46,16 +46,17 @@ VolumeGrid sampleOrbital(const Orbital3D& o, int size, unsigned threads) {
 }
 
 double isoLevelFor(const VolumeGrid& g, double probability) {
-    if (g.values.empty() || !(probability > 0)) {
-        return std::numeric_limits<double>::infinity();
-    }
     double total = 0;
     float largest = 0;
     for (const float v : g.values) {
         total += static_cast<double>(v) * v;
         largest = std::max(largest, std::abs(v));
     }
-    if (!(probability < 1) || total == 0) {
+    // No point is above the largest value, and every point but the zeros is above 0.
+    if (!(probability > 0) || total == 0) {
+        return largest;
+    }
+    if (!(probability < 1)) {
         return 0.0;
     }
     // A histogram of |psi| finds the bin where the sum reaches the target; only the values in
@@ -88,14 +89,24 @@ double isoLevelFor(const VolumeGrid& g, double probability) {
         }
     }
     std::sort(inBin.begin(), inBin.end(), std::greater<>());
-    for (std::size_t i = 0; i < inBin.size(); ++i) {
-        above += static_cast<double>(inBin[i]) * inBin[i];
-        if (above >= target) {
-            // Between this value, the last one counted, and the next one down.
-            const float next =
-                i + 1 < inBin.size() ? inBin[i + 1] : static_cast<float>(bin / scale);
+    // Equal values (a symmetric orbital has many) are taken or left together: the group
+    // where the sum reaches the target goes to whichever side leaves it closer.
+    for (std::size_t i = 0; i < inBin.size();) {
+        std::size_t end = i;
+        double group = 0;
+        while (end < inBin.size() && inBin[end] == inBin[i]) {
+            group += static_cast<double>(inBin[end]) * inBin[end];
+            ++end;
+        }
+        if (above + group >= target) {
+            if (target - above < above + group - target) {
+                return inBin[i]; // leave the group out: only larger values count
+            }
+            const float next = end < inBin.size() ? inBin[end] : static_cast<float>(bin / scale);
             return (static_cast<double>(inBin[i]) + next) / 2;
         }
+        above += group;
+        i = end;
     }
     return bin / scale;
 }
