@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -36,8 +37,13 @@ struct VolumeGrid {
     // values[(k * size + j) * size + i] is psi at x = -extent + i * step(), y (j), z (k).
     std::vector<float> values;
 
-    double step() const;
-    float at(int i, int j, int k) const;
+    double step() const { return size >= 2 ? 2 * extent / (size - 1) : 0.0; }
+    float at(int i, int j, int k) const {
+        return values[(static_cast<std::size_t>(k) * static_cast<std::size_t>(size) +
+                       static_cast<std::size_t>(j)) *
+                          static_cast<std::size_t>(size) +
+                      static_cast<std::size_t>(i)];
+    }
 };
 
 // Samples psi on size^3 points (size >= 2; a smaller size gives an empty grid) over the cube

@@ -3,6 +3,7 @@
 #include "orbitals/radial.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -102,19 +103,37 @@ std::array<double, 6> polynomialCoefficients(std::int64_t n, std::int64_t l, int
     return c;
 }
 
+// e^x for -87 <= x <= 0 in single precision, to a few parts in 10^7 (and |x| 6e-8 more from
+// rounding x log2 e), in plain arithmetic the compiler can do for several points at once,
+// which it cannot with std::exp.
+inline float negativeExp(float x) {
+    const float t = x * 1.44269504f; // x log2(e), from -125.5 to 0
+    // t - 0.5 rounded towards zero: t - k lies from -0.5 to 0.5.
+    const auto k = static_cast<std::int32_t>(t - 0.5f);
+    const float f = (t - static_cast<float>(k)) * 0.693147181f;
+    const float p =
+        1.0f +
+        f * (1.0f +
+             f * (0.5f + f * (1.0f / 6 + f * (1.0f / 24 + f * (1.0f / 120 + f * (1.0f / 720))))));
+    return p * std::bit_cast<float>(static_cast<std::uint32_t>(k + 127) << 23);
+}
+
 template <int Index>
 void fillRow(const OrbitalSampler::Terms& t, float x0, float dx, float y, float z, float* out,
              int count) {
     const float yz2 = y * y + z * z;
+    // Copied out of t, which the compiler cannot tell apart from out.
+    const std::array<float, 6> c = t.coefficient;
+    const float Z = t.Z;
+    const float decay = t.decay;
+    const float factor = t.factor;
     for (int i = 0; i < count; ++i) {
         const float x = x0 + static_cast<float>(i) * dx;
         const float r = std::sqrt(x * x + yz2);
-        const float d = t.Z * r;
-        float p = t.coefficient[5];
-        for (int k = 4; k >= 0; --k) {
-            p = p * d + t.coefficient[static_cast<std::size_t>(k)];
-        }
-        out[i] = t.factor * p * std::exp(-t.decay * r) * cartesian<Index>(x, y, z);
+        const float d = Z * r;
+        // Horner's rule written out: a loop inside would keep the outer one from vectorising.
+        const float p = ((((c[5] * d + c[4]) * d + c[3]) * d + c[2]) * d + c[1]) * d + c[0];
+        out[i] = factor * p * negativeExp(-decay * r) * cartesian<Index>(x, y, z);
     }
 }
 
@@ -169,11 +188,34 @@ float OrbitalSampler::operator()(float x, float y, float z) const {
 }
 
 void OrbitalSampler::row(float x0, float dx, float y, float z, float* out, int count) const {
-    if (m_angorbital < 0) {
-        std::fill(out, out + count, 0.0f);
+    std::fill(out, out + count, 0.0f);
+    if (m_angorbital < 0 || count <= 0) {
         return;
     }
-    rows[static_cast<std::size_t>(m_angorbital)](m_terms, x0, dx, y, z, out, count);
+    // Only where e^(-decay r) is at least e^-85 (about 1e-37); psi is 0 beyond, and the
+    // exponential needs no test inside the loop.
+    const double reach = 85.0 / m_terms.decay;
+    const double across = reach * reach - (static_cast<double>(y) * y + static_cast<double>(z) * z);
+    if (!(across > 0)) {
+        return;
+    }
+    const double half = std::sqrt(across);
+    int first = 0;
+    int last = count - 1;
+    if (dx != 0) {
+        const double a = (-half - x0) / dx;
+        const double b = (half - x0) / dx;
+        first = static_cast<int>(std::max(0.0, std::ceil(std::min(a, b))));
+        last =
+            static_cast<int>(std::min(static_cast<double>(count - 1), std::floor(std::max(a, b))));
+    } else if (std::abs(static_cast<double>(x0)) > half) {
+        return;
+    }
+    if (first > last) {
+        return;
+    }
+    rows[static_cast<std::size_t>(m_angorbital)](m_terms, x0 + static_cast<float>(first) * dx, dx,
+                                                 y, z, out + first, last - first + 1);
 }
 
 } // namespace nodalux

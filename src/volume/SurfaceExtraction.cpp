@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 namespace nodalux {
 namespace {
@@ -13,7 +16,21 @@ namespace {
 // A vertex index that names an edge of the plane where the next chunk begins, to be looked
 // up in that chunk's map once every chunk is done.
 constexpr std::uint32_t tagged = 0x80000000u;
-constexpr std::int32_t none = -1;
+
+struct FreeMemory {
+    void operator()(std::int32_t* p) const { std::free(p); }
+};
+using ZeroedArray = std::unique_ptr<std::int32_t[], FreeMemory>;
+
+// Zeroed memory straight from the system: the pages never touched, most of a map's, cost
+// nothing (filling the maps took a third of the time at 128^3).
+ZeroedArray zeroedArray(std::size_t size) {
+    auto* p = static_cast<std::int32_t*>(std::calloc(size, sizeof(std::int32_t)));
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    return ZeroedArray(p);
+}
 
 // The cubes of one range of slabs [k0, k1) and the vertices on the edges it owns: those in
 // its planes k0 to k1 - 1 and those between them.
@@ -24,29 +41,36 @@ struct Chunk {
     std::vector<std::array<float, 3>> normals;
     std::vector<std::int8_t> sign;
     std::vector<std::array<std::uint32_t, 3>> triangles;
-    std::vector<std::int32_t> firstPlane; // the vertex on each edge of plane k0
+    ZeroedArray firstPlane; // the vertex plus one on each edge of plane k0
 };
 
-// A map from the edges of one plane, or of one slab, to vertex indices; reset by clearing
-// only the entries set.
+// A map from the edges of one plane, or of one slab, to vertex indices plus one (0 for no
+// vertex yet); reset by clearing only the entries set.
 struct EdgeMap {
-    std::vector<std::int32_t> vertex;
+    std::size_t size;
+    ZeroedArray vertex;
     std::vector<std::size_t> set;
 
-    explicit EdgeMap(std::size_t size) : vertex(size, none) {}
+    explicit EdgeMap(std::size_t n) : size(n), vertex(zeroedArray(n)) {}
     void clear() {
         for (const std::size_t s : set) {
-            vertex[s] = none;
+            vertex[s] = 0;
         }
         set.clear();
     }
 };
 
+float floatBelow(double level) {
+    const auto f = static_cast<float>(level);
+    return static_cast<double>(f) > level ? std::nextafter(f, -HUGE_VALF) : f;
+}
+
 // The grid with one layer of points around it where psi counts as 0, so that every surface
 // closes. Padded indices run from 0 to size + 1; index P is the grid's P - 1.
 class Extractor {
 public:
-    Extractor(const VolumeGrid& g, double level) : m_g(g), m_level(level), m_w(g.size + 2) {}
+    Extractor(const VolumeGrid& g, double level)
+        : m_g(g), m_level(level), m_below(floatBelow(level)), m_w(g.size + 2) {}
 
     int width() const { return m_w; }
     void classify(unsigned threads);
@@ -74,11 +98,12 @@ private:
     std::uint32_t addVertex(Chunk& chunk, int p, int q, int r, int axes, int field) const;
     void addCubes(Chunk& chunk, int i, int j, int k, EdgeMap& bottom, EdgeMap& slab,
                   EdgeMap& top) const;
-    void addCube(Chunk& chunk, int i, int j, int k, int field, EdgeMap& bottom, EdgeMap& slab,
-                 EdgeMap& top) const;
+    void addCube(Chunk& chunk, int i, int j, int k, int field, unsigned inside, EdgeMap& bottom,
+                 EdgeMap& slab, EdgeMap& top) const;
 
     const VolumeGrid& m_g;
     double m_level;
+    float m_below; // the largest float not above m_level
     int m_w;
     // Per padded point: +1 where psi > level, -1 where -psi > level, else 0.
     std::vector<std::int8_t> m_class;
@@ -100,18 +125,28 @@ void Extractor::classify(unsigned threads) {
                              static_cast<std::size_t>(j)) *
                             static_cast<std::size_t>(m_g.size)];
             std::int8_t* c = &m_class[point(1, j + 1, k + 1)];
-            int first = m_w;
-            int last = -1;
+            // For a float v, v > level exactly when v > m_below: single precision throughout.
+            const float* row = v;
+            std::int8_t* out = c;
+            unsigned any = 0;
             for (int i = 0; i < m_g.size; ++i) {
-                const double x = v[i];
-                c[i] = x > m_level ? 1 : -x > m_level ? -1 : 0;
-                if (c[i] != 0) {
-                    first = std::min(first, i + 1);
-                    last = i + 1;
-                }
+                out[i] = static_cast<std::int8_t>(static_cast<int>(row[i] > m_below) -
+                                                  static_cast<int>(-row[i] > m_below));
+                any |= static_cast<unsigned>(out[i] != 0);
             }
-            m_rowFirst[column(j + 1, k + 1)] = first;
-            m_rowLast[column(j + 1, k + 1)] = last;
+            if (any == 0) {
+                continue;
+            }
+            int first = 0;
+            while (c[first] == 0) {
+                ++first;
+            }
+            int last = m_g.size - 1;
+            while (c[last] == 0) {
+                --last;
+            }
+            m_rowFirst[column(j + 1, k + 1)] = first + 1;
+            m_rowLast[column(j + 1, k + 1)] = last + 1;
         }
     });
 }
@@ -162,63 +197,49 @@ std::uint32_t Extractor::addVertex(Chunk& chunk, int p, int q, int r, int axes, 
 
 void Extractor::addCubes(Chunk& chunk, int i, int j, int k, EdgeMap& bottom, EdgeMap& slab,
                          EdgeMap& top) const {
-    bool positive = false;
-    bool negative = false;
-    bool outside = false;
+    unsigned positive = 0; // bit c for corner c
+    unsigned negative = 0;
     for (int c = 0; c < 8; ++c) {
         const std::int8_t cls = m_class[point(i + (c & 1), j + ((c >> 1) & 1), k + ((c >> 2) & 1))];
-        positive = positive || cls > 0;
-        negative = negative || cls < 0;
-        outside = outside || cls == 0;
+        positive |= cls > 0 ? 1u << c : 0u;
+        negative |= cls < 0 ? 1u << c : 0u;
     }
-    if (positive && (negative || outside)) {
-        addCube(chunk, i, j, k, 1, bottom, slab, top);
+    if (positive != 0 && positive != 255) {
+        addCube(chunk, i, j, k, 1, positive, bottom, slab, top);
     }
-    if (negative && (positive || outside)) {
-        addCube(chunk, i, j, k, -1, bottom, slab, top);
+    if (negative != 0 && negative != 255) {
+        addCube(chunk, i, j, k, -1, negative, bottom, slab, top);
     }
 }
 
-void Extractor::addCube(Chunk& chunk, int i, int j, int k, int field, EdgeMap& bottom,
-                        EdgeMap& slab, EdgeMap& top) const {
-    std::array<bool, 8> inside{};
-    for (int c = 0; c < 8; ++c) {
-        inside[static_cast<std::size_t>(c)] =
-            m_class[point(i + (c & 1), j + ((c >> 1) & 1), k + ((c >> 2) & 1))] == field;
-    }
+void Extractor::addCube(Chunk& chunk, int i, int j, int k, int field, unsigned inside,
+                        EdgeMap& bottom, EdgeMap& slab, EdgeMap& top) const {
     const std::size_t f = field > 0 ? 0 : 1;
     const bool nextChunkOwnsTop = k + 1 == chunk.k1 && chunk.k1 < m_w - 1;
-    for (int t = 0; t < 6; ++t) {
-        const auto& corners = tetraCorners(t);
-        unsigned mask = 0;
-        for (std::size_t v = 0; v < 4; ++v) {
-            mask |= inside[corners[v]] ? 1u << v : 0u;
-        }
-        const TetraCase& tc = tetraCase(t, mask);
-        for (int n = 0; n < tc.count; ++n) {
-            std::array<std::uint32_t, 3> triangle{};
-            for (std::size_t e = 0; e < 3; ++e) {
-                const CubeEdge& edge = tc.triangles[static_cast<std::size_t>(n)][e];
-                const int p = i + (edge.corner & 1);
-                const int q = j + ((edge.corner >> 1) & 1);
-                const bool upper = (edge.corner >> 2) & 1;
-                const bool across = (edge.axes & 4) != 0;
-                EdgeMap& map = across ? slab : upper ? top : bottom;
-                const std::size_t slot =
-                    (column(p, q) * (across ? 4 : 3) + (edge.axes & 3) - (across ? 0 : 1)) * 2 + f;
-                if (!across && upper && nextChunkOwnsTop) {
-                    triangle[e] = tagged | static_cast<std::uint32_t>(slot);
-                    continue;
-                }
-                if (map.vertex[slot] == none) {
-                    map.vertex[slot] = static_cast<std::int32_t>(
-                        addVertex(chunk, p, q, k + upper, edge.axes, field));
-                    map.set.push_back(slot);
-                }
-                triangle[e] = static_cast<std::uint32_t>(map.vertex[slot]);
+    const CubeCase& cube = cubeCase(inside);
+    for (int n = 0; n < cube.count; ++n) {
+        std::array<std::uint32_t, 3> triangle{};
+        for (std::size_t e = 0; e < 3; ++e) {
+            const CubeEdge& edge = cube.triangles[static_cast<std::size_t>(n)][e];
+            const int p = i + (edge.corner & 1);
+            const int q = j + ((edge.corner >> 1) & 1);
+            const bool upper = (edge.corner >> 2) & 1;
+            const bool across = (edge.axes & 4) != 0;
+            EdgeMap& map = across ? slab : upper ? top : bottom;
+            const std::size_t slot =
+                (column(p, q) * (across ? 4 : 3) + (edge.axes & 3) - (across ? 0 : 1)) * 2 + f;
+            if (!across && upper && nextChunkOwnsTop) {
+                triangle[e] = tagged | static_cast<std::uint32_t>(slot);
+                continue;
             }
-            chunk.triangles.push_back(triangle);
+            if (map.vertex[slot] == 0) {
+                map.vertex[slot] = 1 + static_cast<std::int32_t>(
+                                           addVertex(chunk, p, q, k + upper, edge.axes, field));
+                map.set.push_back(slot);
+            }
+            triangle[e] = static_cast<std::uint32_t>(map.vertex[slot] - 1);
         }
+        chunk.triangles.push_back(triangle);
     }
 }
 
@@ -242,7 +263,9 @@ void Extractor::run(Chunk& chunk) const {
             }
         }
         if (k == chunk.k0) {
-            chunk.firstPlane = bottom.vertex;
+            chunk.firstPlane = std::move(bottom.vertex);
+            bottom.vertex = zeroedArray(bottom.size);
+            bottom.set.clear();
         }
         bottom.clear();
         slab.clear();
@@ -296,7 +319,7 @@ Mesh extractSurface(const VolumeGrid& g, double level, unsigned threads) {
                 const std::uint32_t v = triangle[e];
                 resolved[e] =
                     (v & tagged) != 0
-                        ? static_cast<std::uint32_t>(chunks[c + 1].firstPlane[v & ~tagged]) +
+                        ? static_cast<std::uint32_t>(chunks[c + 1].firstPlane[v & ~tagged] - 1) +
                               offset[c + 1]
                         : v + offset[c];
             }

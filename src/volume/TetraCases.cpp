@@ -101,7 +101,30 @@ const std::array<std::array<TetraCase, 16>, 6> cases = [] {
     return all;
 }();
 
+const std::array<CubeCase, 256> cubeCases = [] {
+    std::array<CubeCase, 256> all{};
+    for (unsigned inside = 0; inside < 256; ++inside) {
+        CubeCase& cube = all[inside];
+        for (std::size_t t = 0; t < tetrahedra.size(); ++t) {
+            unsigned mask = 0;
+            for (std::size_t v = 0; v < 4; ++v) {
+                mask |= ((inside >> tetrahedra[t][v]) & 1u) << v;
+            }
+            const TetraCase& tc = cases[t][mask];
+            for (int n = 0; n < tc.count; ++n) {
+                cube.triangles[static_cast<std::size_t>(cube.count++)] =
+                    tc.triangles[static_cast<std::size_t>(n)];
+            }
+        }
+    }
+    return all;
+}();
+
 } // namespace
+
+const CubeCase& cubeCase(unsigned inside) {
+    return cubeCases[inside & 255u];
+}
 
 const std::array<std::uint8_t, 4>& tetraCorners(int t) {
     return tetrahedra[static_cast<std::size_t>(t)];

@@ -29,4 +29,12 @@ const std::array<std::uint8_t, 4>& tetraCorners(int t);
 // inside the surface, turned counter-clockwise seen from outside.
 const TetraCase& tetraCase(int t, unsigned inside);
 
+// The triangles of all six tetrahedra of a cube whose corners in `inside` (bit c for corner
+// c) are inside the surface: 0 to 12 triangles.
+struct CubeCase {
+    int count = 0;
+    std::array<std::array<CubeEdge, 3>, 12> triangles{};
+};
+const CubeCase& cubeCase(unsigned inside);
+
 } // namespace nodalux

@@ -3,23 +3,14 @@
 #include "volume/Parallel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 
 namespace nodalux {
-
-double VolumeGrid::step() const {
-    return size >= 2 ? 2 * extent / (size - 1) : 0.0;
-}
-
-float VolumeGrid::at(int i, int j, int k) const {
-    return values[(static_cast<std::size_t>(k) * static_cast<std::size_t>(size) +
-                   static_cast<std::size_t>(j)) *
-                      static_cast<std::size_t>(size) +
-                  static_cast<std::size_t>(i)];
-}
 
 VolumeGrid sampleOrbital(const Orbital3D& o, int size, unsigned threads) {
     VolumeGrid g;
@@ -45,43 +36,80 @@ VolumeGrid sampleOrbital(const Orbital3D& o, int size, unsigned threads) {
     return g;
 }
 
-double isoLevelFor(const VolumeGrid& g, double probability) {
-    double total = 0;
+namespace {
+
+// |v| by its bits: the exponent and the first 7 bits of the mantissa, so that the bins grow in
+// the order of |v| and each spans under 1 % of its values.
+constexpr int binShift = 16;
+constexpr std::size_t bins = std::size_t{1} << (31 - binShift);
+
+std::size_t binOf(float v) {
+    return (std::bit_cast<std::uint32_t>(v) & 0x7fffffffu) >> binShift;
+}
+
+struct Histogram {
+    std::vector<double> sum = std::vector<double>(bins, 0.0); // of psi^2 per bin
     float largest = 0;
-    for (const float v : g.values) {
-        total += static_cast<double>(v) * v;
-        largest = std::max(largest, std::abs(v));
+};
+
+// The histograms of a few ranges of planes, on all cores, added together.
+Histogram histogram(const VolumeGrid& g) {
+    const auto plane = static_cast<std::size_t>(g.size) * static_cast<std::size_t>(g.size);
+    const unsigned threads = threadCount(0, g.size);
+    std::vector<Histogram> parts(threads);
+    parallelFor(static_cast<int>(threads), threads, [&](int t) {
+        Histogram& h = parts[static_cast<std::size_t>(t)];
+        const std::size_t begin =
+            plane * (static_cast<std::size_t>(g.size) * static_cast<std::size_t>(t) / threads);
+        const std::size_t end =
+            plane * (static_cast<std::size_t>(g.size) * static_cast<std::size_t>(t + 1) / threads);
+        for (std::size_t i = begin; i < end; ++i) {
+            const float v = g.values[i];
+            h.sum[binOf(v)] += static_cast<double>(v) * v;
+            h.largest = std::max(h.largest, std::abs(v));
+        }
+    });
+    for (std::size_t t = 1; t < parts.size(); ++t) {
+        for (std::size_t b = 0; b < bins; ++b) {
+            parts[0].sum[b] += parts[t].sum[b];
+        }
+        parts[0].largest = std::max(parts[0].largest, parts[t].largest);
+    }
+    return std::move(parts[0]);
+}
+
+} // namespace
+
+double isoLevelFor(const VolumeGrid& g, double probability) {
+    if (g.size < 2 || g.values.size() != static_cast<std::size_t>(g.size) * g.size * g.size) {
+        return 0.0;
+    }
+    const Histogram h = histogram(g);
+    double total = 0;
+    for (const double sum : h.sum) {
+        total += sum;
     }
     // No point is above the largest value, and every point but the zeros is above 0.
     if (!(probability > 0) || total == 0) {
-        return largest;
+        return h.largest;
     }
     if (!(probability < 1)) {
         return 0.0;
     }
-    // A histogram of |psi| finds the bin where the sum reaches the target; only the values in
-    // that bin are then sorted.
-    constexpr std::size_t bins = 4096;
-    std::vector<double> binSum(bins, 0.0);
-    const double scale = (bins - 1) / static_cast<double>(largest);
-    const auto binOf = [&](float v) {
-        return static_cast<std::size_t>(std::abs(static_cast<double>(v)) * scale);
-    };
-    for (const float v : g.values) {
-        binSum[binOf(v)] += static_cast<double>(v) * v;
-    }
+    // The bin where the sum from the top reaches the target; only its values are sorted.
     const double target = probability * total;
     double above = 0; // the sum over all bins above the current one
     std::size_t bin = bins;
     while (bin-- > 0) {
-        if (above + binSum[bin] >= target) {
+        if (above + h.sum[bin] >= target) {
             break;
         }
-        above += binSum[bin];
+        above += h.sum[bin];
     }
     if (bin >= bins) {
         return 0.0; // rounding kept the whole sum just short of the target
     }
+    const float binFloor = std::bit_cast<float>(static_cast<std::uint32_t>(bin << binShift));
     std::vector<float> inBin;
     for (const float v : g.values) {
         if (binOf(v) == bin) {
@@ -102,13 +130,13 @@ double isoLevelFor(const VolumeGrid& g, double probability) {
             if (target - above < above + group - target) {
                 return inBin[i]; // leave the group out: only larger values count
             }
-            const float next = end < inBin.size() ? inBin[end] : static_cast<float>(bin / scale);
+            const float next = end < inBin.size() ? inBin[end] : binFloor;
             return (static_cast<double>(inBin[i]) + next) / 2;
         }
         above += group;
         i = end;
     }
-    return bin / scale;
+    return binFloor;
 }
 
 } // namespace nodalux
