@@ -126,13 +126,14 @@ void Extractor::classify(unsigned threads) {
                             static_cast<std::size_t>(m_g.size)];
             std::int8_t* c = &m_class[point(1, j + 1, k + 1)];
             // For a float v, v > level exactly when v > m_below: single precision throughout.
-            const float* row = v;
-            std::int8_t* out = c;
+            // Copied, as the bytes written could otherwise be these members.
+            const float below = m_below;
+            const int size = m_g.size;
             unsigned any = 0;
-            for (int i = 0; i < m_g.size; ++i) {
-                out[i] = static_cast<std::int8_t>(static_cast<int>(row[i] > m_below) -
-                                                  static_cast<int>(-row[i] > m_below));
-                any |= static_cast<unsigned>(out[i] != 0);
+            for (int i = 0; i < size; ++i) {
+                const int cls = static_cast<int>(v[i] > below) - static_cast<int>(-v[i] > below);
+                c[i] = static_cast<std::int8_t>(cls);
+                any |= static_cast<unsigned>(cls != 0);
             }
             if (any == 0) {
                 continue;
@@ -152,6 +153,19 @@ void Extractor::classify(unsigned threads) {
 }
 
 std::array<double, 3> Extractor::gradient(int p, int q, int r) const {
+    const int n = m_g.size;
+    if (p >= 2 && q >= 2 && r >= 2 && p < n && q < n && r < n) {
+        // All six neighbours are grid points: read them without the padding's tests.
+        const auto stride = static_cast<std::size_t>(n);
+        const float* v = &m_g.values[(static_cast<std::size_t>(r - 1) * stride +
+                                      static_cast<std::size_t>(q - 1)) *
+                                         stride +
+                                     static_cast<std::size_t>(p - 1)];
+        return {static_cast<double>(v[1]) - v[-1],
+                static_cast<double>(v[stride]) - v[-static_cast<std::ptrdiff_t>(stride)],
+                static_cast<double>(v[stride * stride]) -
+                    v[-static_cast<std::ptrdiff_t>(stride * stride)]};
+    }
     return {static_cast<double>(value(p + 1, q, r)) - value(p - 1, q, r),
             static_cast<double>(value(p, q + 1, r)) - value(p, q - 1, r),
             static_cast<double>(value(p, q, r + 1)) - value(p, q, r - 1)};
