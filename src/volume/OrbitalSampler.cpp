@@ -127,6 +127,7 @@ void fillRow(const OrbitalSampler::Terms& t, float x0, float dx, float y, float 
     const float Z = t.Z;
     const float decay = t.decay;
     const float factor = t.factor;
+#pragma omp simd
     for (int i = 0; i < count; ++i) {
         const float x = x0 + static_cast<float>(i) * dx;
         const float r = std::sqrt(x * x + yz2);
