@@ -1,9 +1,13 @@
 #!/usr/bin/python3
 """The same work as bench_volume, in numpy and scikit-image: psi of a hydrogen-like orbital on a
 size^3 grid over the same cube, the level whose |psi| > c holds the probability, and the
-surfaces psi = c and psi = -c by marching cubes. Prints the median milliseconds.
+surfaces psi = c and psi = -c by marching cubes. Each run of it alternates with one run of
+bench_volume, so that both meet the same load on a shared machine. Prints the medians:
 
-    skimage_surface.py N ANGORBITAL EXTENT RUNS"""
+    skimage_surface.py BENCH_VOLUME ORBITAL RUNS
+    -> ours_ms ours_processor_ms ours_triangles closed scikit_ms scikit_triangles"""
+import re
+import subprocess
 import sys
 import time
 from math import factorial, pi, sqrt
@@ -60,14 +64,29 @@ def run(n, angorbital, extent):
     return sum(len(m[1]) for m in meshes)
 
 
+def ours(bench, orbital):
+    """One run of bench_volume: the numbers of its line by the word before each, and whether
+    the surface was closed."""
+    line = subprocess.run([bench, "1", orbital], check=True, capture_output=True,
+                          text=True).stdout.split(orbital, 1)[1]
+    words = dict(re.findall(r"([a-z]+) ([-0-9.e]+)", line))
+    return words, line.split()[-1]
+
+
 def main():
-    n, angorbital, extent, runs = int(sys.argv[1]), int(sys.argv[2]), float(sys.argv[3]), int(sys.argv[4])
-    times = []
+    bench, orbital, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    first, _ = ours(bench, orbital)
+    n, angorbital, extent = int(first["n"]), int(first["angorbital"]), float(first["extent"])
+    mine, processor, theirs = [], [], []
     for _ in range(runs):
+        words, closed = ours(bench, orbital)
+        mine.append(float(words["median"]))
+        processor.append(float(words["processor"]))
         start = time.perf_counter()
         triangles = run(n, angorbital, extent)
-        times.append((time.perf_counter() - start) * 1000)
-    print(f"{float(np.median(times)):.2f} {triangles}")
+        theirs.append((time.perf_counter() - start) * 1000)
+    print(f"{np.median(mine):.2f} {np.median(processor):.2f} {words['triangles']} {closed} "
+          f"{np.median(theirs):.2f} {triangles}")
 
 
 if __name__ == "__main__":

@@ -96,74 +96,94 @@ std::vector<MeshComponent> meshComponents(const Mesh& mesh) {
     return components;
 }
 
+namespace {
+
+// Vertical rays through the cube from -extent to +extent: samples x samples of them, moved
+// off the grid's symmetry planes (x = y among them), where a ray would run along the mesh's
+// edges and meet each twice.
+struct Columns {
+    double extent;
+    int samples;
+    double h = 2 * extent / samples;
+    static constexpr double shiftX = 0.1375;
+    static constexpr double shiftY = -0.2281;
+
+    double centre(int i) const { return -extent + (i + 0.5) * h; }
+    double x(int i) const { return centre(i) + shiftX * h; }
+    double y(int j) const { return centre(j) + shiftY * h; }
+    // The first and the last column whose coordinate lies from v0 to v1.
+    int first(double v0, double shift) const {
+        return std::max(0, static_cast<int>(std::ceil((v0 + extent) / h - 0.5 - shift)));
+    }
+    int last(double v1, double shift) const {
+        return std::min(samples - 1, static_cast<int>(std::floor((v1 + extent) / h - 0.5 - shift)));
+    }
+};
+
+// Where each column's ray meets the mesh, column by column (row j, column i at j * samples + i).
+std::vector<std::vector<double>> crossings(const Mesh& mesh, const Columns& columns) {
+    const auto s = static_cast<std::size_t>(columns.samples);
+    std::vector<std::vector<double>> hits(s * s);
+    for (const auto& t : mesh.triangles) {
+        std::array<std::array<double, 3>, 3> p{};
+        for (std::size_t c = 0; c < 3; ++c) {
+            for (std::size_t a = 0; a < 3; ++a) {
+                p[c][a] = mesh.positions[t[c]][a];
+            }
+        }
+        const double bx = p[1][0] - p[0][0];
+        const double by = p[1][1] - p[0][1];
+        const double cx = p[2][0] - p[0][0];
+        const double cy = p[2][1] - p[0][1];
+        const double det = bx * cy - cx * by;
+        if (det == 0) {
+            continue; // seen edge-on from below: no ray passes through its inside
+        }
+        const int j0 = columns.first(std::min({p[0][1], p[1][1], p[2][1]}), Columns::shiftY);
+        const int j1 = columns.last(std::max({p[0][1], p[1][1], p[2][1]}), Columns::shiftY);
+        const int i0 = columns.first(std::min({p[0][0], p[1][0], p[2][0]}), Columns::shiftX);
+        const int i1 = columns.last(std::max({p[0][0], p[1][0], p[2][0]}), Columns::shiftX);
+        for (int j = j0; j <= j1; ++j) {
+            for (int i = i0; i <= i1; ++i) {
+                const double px = columns.x(i) - p[0][0];
+                const double py = columns.y(j) - p[0][1];
+                const double u = (px * cy - cx * py) / det;
+                const double v = (bx * py - px * by) / det;
+                if (u >= 0 && v >= 0 && u + v <= 1) {
+                    hits[static_cast<std::size_t>(j) * s + static_cast<std::size_t>(i)].push_back(
+                        p[0][2] + u * (p[1][2] - p[0][2]) + v * (p[2][2] - p[0][2]));
+                }
+            }
+        }
+    }
+    return hits;
+}
+
+} // namespace
+
 RegionProbability probabilityInside(const Mesh& mesh, const Orbital3D& o, double extent,
                                     int samples) {
     RegionProbability result;
     if (samples < 1 || !(extent > 0)) {
         return result;
     }
-    const double h = 2 * extent / samples;
-    const auto centre = [&](int i) { return -extent + (i + 0.5) * h; };
-    // The columns are moved off the grid's symmetry planes (x = y among them), where a ray
-    // would run along the mesh's edges and meet each twice.
-    const auto columnX = [&](int i) { return centre(i) + 0.1375 * h; };
-    const auto columnY = [&](int j) { return centre(j) - 0.2281 * h; };
-    const auto s = static_cast<std::size_t>(samples);
-    // Where each column's ray meets the mesh.
-    std::vector<std::vector<double>> crossings(s * s);
-    for (const auto& t : mesh.triangles) {
-        const auto& a = mesh.positions[t[0]];
-        const auto& b = mesh.positions[t[1]];
-        const auto& c = mesh.positions[t[2]];
-        const double det = (static_cast<double>(b[0]) - a[0]) * (static_cast<double>(c[1]) - a[1]) -
-                           (static_cast<double>(c[0]) - a[0]) * (static_cast<double>(b[1]) - a[1]);
-        if (det == 0) {
-            continue; // seen edge-on from below: no column passes through its inside
-        }
-        // The columns whose coordinate -extent + (i + 0.5 + shift) h lies from v0 to v1.
-        const auto lowIndex = [&](double v, double shift) {
-            return std::max(0, static_cast<int>(std::ceil((v + extent) / h - 0.5 - shift)));
-        };
-        const auto highIndex = [&](double v, double shift) {
-            return std::min(samples - 1,
-                            static_cast<int>(std::floor((v + extent) / h - 0.5 - shift)));
-        };
-        const double x0 = std::min({a[0], b[0], c[0]});
-        const double x1 = std::max({a[0], b[0], c[0]});
-        const double y0 = std::min({a[1], b[1], c[1]});
-        const double y1 = std::max({a[1], b[1], c[1]});
-        for (int j = lowIndex(y0, -0.2281); j <= highIndex(y1, -0.2281); ++j) {
-            for (int i = lowIndex(x0, 0.1375); i <= highIndex(x1, 0.1375); ++i) {
-                const double px = columnX(i) - a[0];
-                const double py = columnY(j) - a[1];
-                const double u = (px * (static_cast<double>(c[1]) - a[1]) -
-                                  (static_cast<double>(c[0]) - a[0]) * py) /
-                                 det;
-                const double v = ((static_cast<double>(b[0]) - a[0]) * py -
-                                  px * (static_cast<double>(b[1]) - a[1])) /
-                                 det;
-                if (u >= 0 && v >= 0 && u + v <= 1) {
-                    crossings[static_cast<std::size_t>(j) * s + static_cast<std::size_t>(i)]
-                        .push_back(a[2] + u * (static_cast<double>(b[2]) - a[2]) +
-                                   v * (static_cast<double>(c[2]) - a[2]));
-                }
-            }
-        }
-    }
+    const Columns columns{extent, samples};
+    std::vector<std::vector<double>> hits = crossings(mesh, columns);
     const OrbitalSampler sampler(o);
-    const double cell = h * h * h;
+    const double cell = columns.h * columns.h * columns.h;
     for (int j = 0; j < samples; ++j) {
         for (int i = 0; i < samples; ++i) {
-            auto& hits = crossings[static_cast<std::size_t>(j) * s + static_cast<std::size_t>(i)];
-            std::sort(hits.begin(), hits.end());
+            auto& column = hits[static_cast<std::size_t>(j) * static_cast<std::size_t>(samples) +
+                                static_cast<std::size_t>(i)];
+            std::sort(column.begin(), column.end());
             std::size_t below = 0;
             for (int k = 0; k < samples; ++k) {
-                const double z = centre(k);
-                while (below < hits.size() && hits[below] < z) {
+                const double z = columns.centre(k);
+                while (below < column.size() && column[below] < z) {
                     ++below;
                 }
-                const double p = sampler(static_cast<float>(columnX(i)),
-                                         static_cast<float>(columnY(j)), static_cast<float>(z));
+                const double p = sampler(static_cast<float>(columns.x(i)),
+                                         static_cast<float>(columns.y(j)), static_cast<float>(z));
                 result.total += p * p * cell;
                 result.inside += below % 2 == 1 ? p * p * cell : 0.0;
             }

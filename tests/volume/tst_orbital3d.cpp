@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -51,6 +52,7 @@ private slots:
     void parity();
     void symmetryBetweenAxes();
     void samplerAgreesWithPsi();
+    void samplerFarAway();
     void extentHoldsTheOrbital();
 };
 
@@ -206,6 +208,34 @@ void TestOrbital3D::samplerAgreesWithPsi() {
                                         .arg(largest)));
             }
         }
+    }
+}
+
+void TestOrbital3D::samplerFarAway() {
+    // Far out the exponential is below what single precision holds: psi is 0 there, also
+    // where the polynomials in front of it are huge, and a row that runs into that region
+    // stays right where it is not.
+    const Orbital3D o{6, 14, 1.0}; // 6 f x(x2-3y2): polynomials of degree 2 and 3
+    const nodalux::OrbitalSampler sampler(o);
+    for (const float r : {600.0f, 1e4f, 1e7f, 3e38f}) {
+        QCOMPARE(sampler(r, 0.5f, 0.25f), 0.0f);
+        QCOMPARE(sampler(-r, r, 0), 0.0f);
+    }
+    std::array<float, 64> row{};
+    sampler.row(-2000.0f, 62.5f, 3.0f, 1.0f, row.data(), static_cast<int>(row.size()));
+    double largest = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        largest = std::max(
+            largest, std::abs(nodalux::psi(o, -2000.0 + 62.5 * static_cast<double>(i), 3.0, 1.0)));
+    }
+    QVERIFY(largest > 0);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const double x = -2000.0 + 62.5 * static_cast<double>(i);
+        const double exact = nodalux::psi(o, x, 3.0, 1.0);
+        QVERIFY(std::isfinite(row[i]));
+        // As in samplerAgreesWithPsi: against the largest value along the row.
+        QVERIFY2(std::abs(row[i] - exact) <= 2e-5 * largest,
+                 qPrintable(QString("%1: %2 %3").arg(x).arg(row[i]).arg(exact)));
     }
 }
 
