@@ -22,8 +22,6 @@ void FreeMemory::operator()(std::int32_t* p) const {
     std::free(p);
 }
 
-// Zeroed memory straight from the system: the pages never touched, most of a map's, cost
-// nothing (filling the maps took a third of the time at 128^3).
 ZeroedArray zeroedArray(std::size_t size) {
     auto* p = static_cast<std::int32_t*>(std::calloc(size, sizeof(std::int32_t)));
     if (p == nullptr) {
