@@ -46,8 +46,11 @@ struct VolumeGrid {
     }
 };
 
-// Samples psi on size^3 points (size >= 2; a smaller size gives an empty grid) over the cube
-// of orbitalExtent, on `threads` threads (0: one per core).
+// The largest grid sampleOrbital makes: 512^3 points take 512 MiB.
+inline constexpr int maxGridSize = 512;
+
+// Samples psi on size^3 points (size 2 to maxGridSize; any other size gives an empty grid)
+// over the cube of orbitalExtent, on `threads` threads (0: one per core).
 VolumeGrid sampleOrbital(const Orbital3D& o, int size, unsigned threads = 0);
 
 // The level c at which the points with |psi| > c hold `probability` (0 to 1) of the sum of

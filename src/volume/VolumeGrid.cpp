@@ -14,7 +14,7 @@ namespace nodalux {
 
 VolumeGrid sampleOrbital(const Orbital3D& o, int size, unsigned threads) {
     VolumeGrid g;
-    if (size < 2) {
+    if (size < 2 || size > maxGridSize) {
         return g;
     }
     g.size = size;

@@ -32,7 +32,7 @@ class TestVolumeGrid : public QObject {
 private slots:
     void layoutMatchesPsi();
     void threadsGiveTheSameGrid();
-    void tooSmall();
+    void sizeOutOfRange();
     void isoLevel_data();
     void isoLevel();
     void isoLevelEnds();
@@ -70,8 +70,8 @@ void TestVolumeGrid::threadsGiveTheSameGrid() {
     QCOMPARE(nodalux::sampleOrbital(o, 33, 64).values, one.values);
 }
 
-void TestVolumeGrid::tooSmall() {
-    for (const int size : {1, 0, -5}) {
+void TestVolumeGrid::sizeOutOfRange() {
+    for (const int size : {1, 0, -5, nodalux::maxGridSize + 1, 1 << 30}) {
         const VolumeGrid g = nodalux::sampleOrbital(Orbital3D{}, size);
         QCOMPARE(g.size, 0);
         QVERIFY(g.values.empty());
