@@ -180,19 +180,16 @@ QWidget* TestFontFit::open(const QString& window) {
                 [charge] { return !charge->text().contains(QStringLiteral("solving")); }, 60000)) {
             qWarning("The real atom was not solved within a minute");
         }
-    },
-                        60000);
-}
-else if (window == "update") {
-    // Made without its check: no network is asked.
-    m_desktop = std::make_unique<QtDesktop>();
-    m_internet = std::make_unique<Internet>();
-    m_download = new WindowDownload(m_app->state(), *m_desktop, *m_internet, &m_app->window1());
-    m_download->show();
-    opened = m_download;
-}
-settle();
-return opened;
+    } else if (window == "update") {
+        // Made without its check: no network is asked.
+        m_desktop = std::make_unique<QtDesktop>();
+        m_internet = std::make_unique<Internet>();
+        m_download = new WindowDownload(m_app->state(), *m_desktop, *m_internet, &m_app->window1());
+        m_download->show();
+        opened = m_download;
+    }
+    settle();
+    return opened;
 }
 
 void TestFontFit::captionsFitTheirControls_data() {
