@@ -55,6 +55,11 @@ public:
     void DrawObject(const TextShape& shape, double x, double y) override {
         numbers(x + shape.X, y + shape.Y, shape.Rotation, shape.FontSize);
     }
+    void DrawImage(const RgbImage& image, double x, double y, double width,
+                   double height) override {
+        check(image.valid(), "an image handed to the surface has all its pixels");
+        numbers(x, y, width, height);
+    }
     double TextWidth(const std::string& text) override {
         return 0.5 * written() * static_cast<double>(text.size());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Color.h"
+#include "core/RgbImage.h"
 #include "core/TextShape.h"
 
 #include <span>
@@ -37,6 +38,10 @@ public:
     virtual void DrawText(const std::string& text, double x, double y) = 0;
     // Draws the shape moved by (x, y).
     virtual void DrawObject(const TextShape& shape, double x, double y) = 0;
+    // The picture stretched over the rectangle at (x, y), width x height wide, its pixels
+    // smoothed where it is enlarged; a vector surface keeps it as one embedded image.
+    virtual void DrawImage(const RgbImage& image, double x, double y, double width,
+                           double height) = 0;
 
     // Measures of the current font.
     virtual double TextWidth(const std::string& text) const = 0;

@@ -45,6 +45,12 @@ void setStartValues(PlotState& s) {
     s.angorbital = 0;
     s.rfsquare = true;
     s.afsquare = true;
+    s.orbitaln = 2;
+    s.orbitalang = 1;
+    s.orbitalz = 1.0f;
+    s.orbitalprob = 90.0f;
+    s.orbitalview = 2;
+    s.orbitalplane = 1;
     s.plusminus = false;
     s.linethickness = 2;
     s.kolor = startColors;

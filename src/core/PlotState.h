@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/Color.h"
+#include "core/RgbImage.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,17 @@ struct PlotState : PlotResults {
     Integer angorbital = 0; // 0 to 15
     Integer angview = 0;    // orientation 0 to 4
     bool afsquare = false;  // plot the square of the angular function
+
+    // The whole orbital, psi = R(r) times the angular function (an addition).
+    Integer orbitaln = 0;      // principal quantum number 1 to 6
+    Integer orbitalang = 0;    // angular function 0 to 15, as angorbital; its l is below n
+    Single orbitalz = 0.0f;    // effective nuclear charge Z*
+    Single orbitalprob = 0.0f; // percent of the electron that the surface encloses
+    Integer orbitalview = 0;   // 0 the surface, 1 the cut, 2 both side by side
+    Integer orbitalplane = 0;  // the cut: 0 xy, 1 xz, 2 yz, 3 the plane x = y
+    // The surface as the 3-D view shows it, rendered at an output's size; only the outputs'
+    // copies of the state carry it, for display to place beside or instead of the cut.
+    std::shared_ptr<const RgbImage> orbitalpicture;
 
     // Plot geometry of the surface being drawn on: screen() sets it for the window, and
     // printing and saving for their page or picture before they call display.

@@ -7,8 +7,10 @@
 namespace nodalux {
 
 QString suggestedFileName(const PlotView& view, const QString& suffix) {
-    const QString base =
-        view.plotTitle() == angularTitle ? QStringLiteral("angular") : QStringLiteral("radial");
+    const std::string title = view.plotTitle();
+    const QString base = title == angularTitle   ? QStringLiteral("angular")
+                         : title == orbitalTitle ? QStringLiteral("orbital")
+                                                 : QStringLiteral("radial");
     return base + QLatin1Char('.') + suffix;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/RgbImage.h"
+
 #include <QSize>
 
+#include <memory>
 #include <string>
 
 namespace nodalux {
@@ -14,6 +17,11 @@ public:
     virtual QSize plotSize() const = 0;
     virtual std::string plotTitle() const = 0;
     virtual void refresh() = 0;
+    // The orbital's surface as the 3-D view shows it, drawn at width x height pixels; null
+    // where the view has none or it cannot be drawn.
+    virtual std::shared_ptr<const RgbImage> surfacePicture(int /*width*/, int /*height*/) const {
+        return nullptr;
+    }
 
 protected:
     PlotView() = default;

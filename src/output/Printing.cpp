@@ -18,15 +18,16 @@ namespace {
 // Draws the plot on a page, begun on painter, from a copy of s with the page's geometry:
 // a portrait page carries it in its upper half at 8 times the screen's scale, a landscape
 // or square page whole at 12 times.
-void drawPage(const PlotState& s, QPainter& painter, const std::string& title,
+void drawPage(const PlotState& s, QPainter& painter, const PlotView& view,
               const QDateTime& moment) {
     PlotState page = s;
     const Integer width = painter.device()->width();
     const Integer height = painter.device()->height();
     page.pf = width < height ? 8.0f : 12.0f;
     outputGeometry(page, width, height, true);
+    addSurfacePicture(page, view);
     QPainterGraphics g(painter);
-    display(page, g, title);
+    display(page, g, view.plotTitle());
     if (page.istamp == 1) {
         const std::string stamp = timeStamp(moment).toStdString();
         g.SetFontSize(g.FontSize() - 2);
@@ -40,7 +41,7 @@ void drawPage(const PlotState& s, QPainter& painter, const std::string& title,
 // the resolution the dialogs chose, and written so that the file appears only whole and
 // an old one stays as it was when the disk is full. The printer itself would write
 // straight into the file and say nothing of a failed write.
-bool printToFile(const PlotState& s, const QPrinter& printer, const std::string& title,
+bool printToFile(const PlotState& s, const QPrinter& printer, const PlotView& view,
                  const QDateTime& moment, QString& error) {
     QByteArray data;
     QBuffer buffer(&data);
@@ -55,12 +56,12 @@ bool printToFile(const PlotState& s, const QPrinter& printer, const std::string&
         error = QStringLiteral("The page of %1 cannot be drawn.").arg(printer.outputFileName());
         return false;
     }
-    drawPage(s, painter, title, moment);
+    drawPage(s, painter, view, moment);
     painter.end();
     return writeWholeFile(printer.outputFileName(), data, error);
 }
 
-bool printOnPrinter(const PlotState& s, QPrinter& printer, const std::string& title,
+bool printOnPrinter(const PlotState& s, QPrinter& printer, const PlotView& view,
                     const QDateTime& moment, QString& error) {
     const QString name =
         printer.printerName().isEmpty() ? QStringLiteral("The printer") : printer.printerName();
@@ -69,7 +70,7 @@ bool printOnPrinter(const PlotState& s, QPrinter& printer, const std::string& ti
         error = QStringLiteral("%1 could not be opened.").arg(name);
         return false;
     }
-    drawPage(s, painter, title, moment);
+    drawPage(s, painter, view, moment);
     if (!painter.end()) {
         error = QStringLiteral("%1 did not take the page.").arg(name);
         return false;
@@ -97,8 +98,8 @@ void printer(PlotState& s, Desktop& desktop, PlotView& view) {
     {
         BusyCursor busy(desktop);
         printed = page.outputFileName().isEmpty()
-                      ? printOnPrinter(s, page, view.plotTitle(), moment, error)
-                      : printToFile(s, page, view.plotTitle(), moment, error);
+                      ? printOnPrinter(s, page, view, moment, error)
+                      : printToFile(s, page, view, moment, error);
     }
     view.refresh();
     if (!printed) {

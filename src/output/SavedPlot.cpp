@@ -3,6 +3,7 @@
 #include "core/Conversions.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
+#include "plot/OrbitalPlot.h"
 
 #include <QLocale>
 
@@ -54,6 +55,16 @@ PlotState savedState(const PlotState& s, QSize window, Single factor) {
     return saved;
 }
 
+void addSurfacePicture(PlotState& s, const PlotView& view) {
+    if (view.plotTitle() != orbitalTitle) {
+        return;
+    }
+    const PictureSize size = surfacePictureSize(s);
+    if (size.width > 0 && size.height > 0) {
+        s.orbitalpicture = view.surfacePicture(size.width, size.height);
+    }
+}
+
 void drawSavedPlot(PlotState& s, Graphics& g, const std::string& title, const QDateTime& moment) {
     display(s, g, title);
     if (s.istamp == 1) {
@@ -72,6 +83,7 @@ std::unique_ptr<Picture> savedPicture(const PlotState& s, const PlotView& view,
         error += smallerSavingSize(s, view.plotSize());
         return nullptr;
     }
+    addSurfacePicture(saved, view);
     drawSavedPlot(saved, picture->graphics(), view.plotTitle(), moment);
     return picture;
 }

@@ -27,6 +27,10 @@ void savedGeometry(PlotState& s, QSize window, Single factor);
 // A copy of s with the geometry of a saved plot.
 PlotState savedState(const PlotState& s, QSize window, Single factor);
 
+// Gives s, a copy in an output's geometry, the picture of the orbital's surface that its
+// plot places, drawn by the view at the size it takes there, when the view shows the orbital.
+void addSurfacePicture(PlotState& s, const PlotView& view);
+
 // Draws the plot as it is saved, from s in the saved geometry, on a surface of that size:
 // the plot, and the time stamp of moment at its bottom right when time stamps are on. The
 // plot's results (its scale, the surface width w0 the stamp is aligned on) go into s.

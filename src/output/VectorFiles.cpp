@@ -41,6 +41,7 @@ bool drawOn(QPaintDevice& device, const QByteArray& data, const QString& format,
                     .arg(s.canvasheight);
         return false;
     }
+    addSurfacePicture(s, view);
     {
         QPainterGraphics g(painter);
         drawSavedPlot(s, g, view.plotTitle(), moment);

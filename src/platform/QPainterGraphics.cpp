@@ -300,6 +300,23 @@ void QPainterGraphics::DrawObject(const TextShape& shape, double x, double y) {
     clearUpperVectorHalves();
 }
 
+void QPainterGraphics::DrawImage(const RgbImage& image, double x, double y, double width,
+                                 double height) {
+    if (!image.valid() || !finite(x, y, width, height) || !(width > 0 && height > 0) ||
+        std::abs(x) > farAway || std::abs(y) > farAway) {
+        return;
+    }
+    flush();
+    const QImage pixels(image.rgb.data(), image.width, image.height, image.width * 3,
+                        QImage::Format_RGB888);
+    QPainter& p = painter();
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(x, y, width, height), pixels);
+    p.restore();
+    clearUpperVectorHalves();
+}
+
 double QPainterGraphics::TextWidth(const std::string& text) const {
     return metrics().horizontalAdvance(toQString(text));
 }

@@ -2,6 +2,7 @@
 
 #include "plot/Captions.h"
 #include "plot/Geometry.h"
+#include "plot/OrbitalPlot.h"
 #include "plot/Polar.h"
 #include "plot/RadialPlot.h"
 
@@ -70,6 +71,8 @@ void display(PlotState& s, Graphics& g, std::string_view title) {
         }
     } else if (title == angularTitle) {
         angularPlot(s, g);
+    } else if (title == orbitalTitle) {
+        orbitalPlot(s, g);
     }
 }
 

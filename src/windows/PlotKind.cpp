@@ -5,7 +5,9 @@
 namespace nodalux {
 
 QString plotTitle(PlotKind kind) {
-    const std::string_view title = kind == PlotKind::radial ? radialTitle : angularTitle;
+    const std::string_view title = kind == PlotKind::radial    ? radialTitle
+                                   : kind == PlotKind::angular ? angularTitle
+                                                               : orbitalTitle;
     return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 

@@ -4,10 +4,11 @@
 
 namespace nodalux {
 
-// The two plots the program draws; the plot window's title names the one it shows.
-enum class PlotKind { radial, angular };
+// The plots the program draws; the plot window's title names the one it shows.
+enum class PlotKind { radial, angular, orbital };
 
-// The plot window's title that selects the plot: "Radial Function" or "Angular Function".
+// The plot window's title that selects the plot: "Radial Function", "Angular Function" or
+// "Orbital".
 QString plotTitle(PlotKind kind);
 
 } // namespace nodalux

@@ -5,6 +5,7 @@
 #include "plot/Geometry.h"
 #include "windows/ChooserWindow.h"
 #include "windows/FileMenu.h"
+#include "windows/OrbitalView.h"
 #include "windows/Placement.h"
 
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 
 #include <algorithm>
 
@@ -25,7 +27,7 @@ namespace nodalux {
 void paintPlotWindow(PlotState& s, Graphics& g, std::string_view title) {
     const bool anyTicked =
         std::find(s.radchoice.begin(), s.radchoice.end(), 1) != s.radchoice.end();
-    if (title == angularTitle || anyTicked || !s.realorbitals.empty()) {
+    if (title == angularTitle || title == orbitalTitle || anyTicked || !s.realorbitals.empty()) {
         display(s, g, title);
         // Said on the screen only: a saved or printed plot stays empty.
         if (title == radialTitle && !(plottableRadius(s.maxx) > 0)) {
@@ -40,7 +42,7 @@ void paintPlotWindow(PlotState& s, Graphics& g, std::string_view title) {
 }
 
 Window1::Window1(PlotState& s, MenuActions& actions)
-    : m_state(s), m_actions(actions), m_canvas(new QWidget(this)) {
+    : m_state(s), m_actions(actions), m_canvas(new QWidget(this)), m_split(new QSplitter(this)) {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("Radial Distribution Function"));
     // White behind the plot in light and dark appearance alike.
@@ -52,7 +54,12 @@ Window1::Window1(PlotState& s, MenuActions& actions)
     m_canvas->setAttribute(Qt::WA_OpaquePaintEvent);
     m_canvas->installEventFilter(this);
     m_canvas->setMouseTracking(true);
-    setCentralWidget(m_canvas);
+    // The orbital's 3-D view stands left of the plot, made when it is first asked for.
+    m_split->setObjectName(QStringLiteral("PlotSplitter"));
+    m_split->setChildrenCollapsible(false);
+    m_split->addWidget(m_canvas);
+    setCentralWidget(m_split);
+    connect(&m_surfaces, &SurfaceBuilder::ready, this, [this] { refresh(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &Window1::unpin);
     buildFileMenu(*menuBar(), actions);
@@ -82,12 +89,58 @@ void Window1::placeBesideTool(QSize tool) {
 }
 
 QSize Window1::plotSize() const {
-    return m_canvas->size();
+    return m_split->size();
 }
 
 void Window1::refresh() {
     m_plotStale = true;
+    arrangeViews();
     m_canvas->update();
+    if (m_surfaceView && m_surfaceView->isVisible()) {
+        m_surfaceView->update();
+    }
+}
+
+void Window1::arrangeViews() {
+    const bool orbital = windowTitle() == QString::fromUtf8(orbitalTitle.data());
+    const bool surface = orbital && m_state.orbitalview != 1;
+    const bool plot = !orbital || m_state.orbitalview != 0;
+    if (surface) {
+        m_surfaces.request(surfaceRequestOf(m_state));
+        if (!m_surfaceView) {
+            m_surfaceView = new OrbitalView(m_state, m_surfaces, m_turn, m_split);
+            m_split->insertWidget(0, m_surfaceView);
+        }
+    }
+    const bool wasBoth = m_surfaceView && !m_surfaceView->isHidden() && !m_canvas->isHidden();
+    if (m_surfaceView) {
+        m_surfaceView->setVisible(surface);
+    }
+    m_canvas->setVisible(plot);
+    if (surface && plot && !wasBoth) {
+        const int half = m_split->width() / 2;
+        m_split->setSizes({half, m_split->width() - half});
+    }
+}
+
+Window1::~Window1() = default;
+
+std::shared_ptr<const Surface> Window1::surfaceNow() const {
+    return m_surfaces.surfaceNow(surfaceRequestOf(m_state));
+}
+
+std::shared_ptr<const RgbImage> Window1::surfacePicture(int width, int height) const {
+    if (!m_pictures) {
+        m_pictures = std::make_unique<SurfacePictures>(m_state.kolor[2], m_state.kolor[1]);
+    }
+    return m_pictures->picture(surfaceNow(), width, height, m_turn);
+}
+
+void Window1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange) {
+        arrangeViews();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void Window1::pointAt(QPointF position) {

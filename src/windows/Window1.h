@@ -4,16 +4,23 @@
 #include "core/PlotState.h"
 #include "output/PlotView.h"
 #include "plot/Readout.h"
+#include "windows/SurfaceBuilder.h"
+#include "windows/SurfaceScene.h"
 
 #include <QImage>
 #include <QMainWindow>
 
+class QSplitter;
+
+#include <memory>
 #include <optional>
 #include <string_view>
 
 namespace nodalux {
 
 class MenuActions;
+class OrbitalView;
+class SurfacePictures;
 
 // What the plot window shows: the angular plot, the radial plot once an orbital is ticked,
 // and otherwise the hint to tick one; over an empty radial plot, why it is empty.
@@ -32,6 +39,7 @@ class Window1 : public QMainWindow, public PlotView {
 public:
     // The plot is drawn from s; the menus' items go to actions, and so does closing.
     Window1(PlotState& s, MenuActions& actions);
+    ~Window1() override;
 
     // The size of the area the plot is drawn in.
     QSize plotSize() const override;
@@ -41,8 +49,13 @@ public:
     // Sets the window so that the plot area has this size.
     void setPlotSize(int width, int height);
     std::string plotTitle() const override { return windowTitle().toStdString(); }
-    // Repaints the plot soon.
+    // Repaints the plot soon; the orbital's 3-D view follows the state.
     void refresh() override;
+    std::shared_ptr<const RgbImage> surfacePicture(int width, int height) const override;
+    // The surface of the state's orbital settings, made now where it is not ready.
+    std::shared_ptr<const Surface> surfaceNow() const;
+    // The 3-D view of the orbital, or null while the plot has not shown it.
+    OrbitalView* surfaceView() const { return m_surfaceView; }
 
     // The readout over the plot: where the pointer is, unless a click pinned it; none when
     // the pointer is away and nothing is pinned. Escape and a second click unpin.
@@ -56,16 +69,24 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void paint();
     void resized();
     void updateReadout(std::optional<QPointF> position);
     void workOutReadout();
+    // Shows the 3-D view, the plot or both, as the title and the orbital's view ask.
+    void arrangeViews();
 
     PlotState& m_state;
     MenuActions& m_actions;
     QWidget* m_canvas;
+    QSplitter* m_split;
+    SurfaceBuilder m_surfaces;
+    ViewTurn m_turn;
+    OrbitalView* m_surfaceView = nullptr; // made when first shown
+    mutable std::unique_ptr<SurfacePictures> m_pictures; // made for the first picture
     QImage m_buffer;
     // The plot in m_buffer is drawn anew only after refresh() or when size or title change;
     // the readout is drawn over it at every paint.

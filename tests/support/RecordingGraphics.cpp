@@ -14,7 +14,7 @@ RecordingGraphics::RecordingGraphics(double width, double height)
     : m_width(width), m_height(height) {}
 
 RecordedCall& RecordingGraphics::record(RecordedCall::Op op, std::vector<double> args) {
-    RecordedCall call{op, std::move(args), {}, {}, m_color, m_penSize, m_fontSize};
+    RecordedCall call{op, std::move(args), {}, {}, {}, m_color, m_penSize, m_fontSize};
     m_calls.push_back(std::move(call));
     return m_calls.back();
 }
@@ -35,6 +35,11 @@ void RecordingGraphics::DrawObject(const TextShape& shape, double x, double y) {
     RecordedCall& call = record(RecordedCall::Op::DrawObject, {x, y});
     call.text = shape.Value;
     call.shape = shape;
+}
+
+void RecordingGraphics::DrawImage(const RgbImage& image, double x, double y, double width,
+                                  double height) {
+    record(RecordedCall::Op::DrawImage, {x, y, width, height}).image = image;
 }
 
 double RecordingGraphics::TextWidth(const std::string& text) const {

@@ -14,6 +14,7 @@ struct RecordedCall {
         DrawLine,
         DrawText,
         DrawObject,
+        DrawImage,
         SetDrawingColor,
         SetPenSize,
         SetFontSize
@@ -23,6 +24,7 @@ struct RecordedCall {
     std::vector<double> args; // coordinates, or the new pen or font size
     std::string text;         // DrawText's text, DrawObject's shape value
     TextShape shape;          // DrawObject only
+    RgbImage image;           // DrawImage only
     Color color;
     double penSize = 0.0;
     float fontSize = 0.0f;
@@ -40,6 +42,9 @@ public:
     void DrawLine(double x1, double y1, double x2, double y2) override;
     void DrawText(const std::string& text, double x, double y) override;
     void DrawObject(const TextShape& shape, double x, double y) override;
+    // Keeps the rectangle in args and the picture in image.
+    void DrawImage(const RgbImage& image, double x, double y, double width,
+                   double height) override;
 
     double TextWidth(const std::string& text) const override;
     double TextHeight() const override { return m_fontSize; }
