@@ -77,6 +77,7 @@ struct PlotState : PlotResults {
     Single orbitalprob = 0.0f; // percent of the electron that the surface encloses
     Integer orbitalview = 0;   // 0 the surface, 1 the cut, 2 both side by side
     Integer orbitalplane = 0;  // the cut: 0 xy, 1 xz, 2 yz, 3 the plane x = y
+    Integer orbitalmm = 0;     // an exported mesh's largest side in mm; 0: in Bohr radii
     // The surface as the 3-D view shows it, rendered at an output's size; only the outputs'
     // copies of the state carry it, for display to place beside or instead of the cut.
     std::shared_ptr<const RgbImage> orbitalpicture;

@@ -64,6 +64,19 @@ public:
         into = static_cast<Integer>(d);
     }
 
+    // Any number: the view's check says which are in range.
+    void number(const QJsonObject& o, const char* key, Single& into) {
+        const QJsonValue value = o.value(QLatin1String(key));
+        if (value.isUndefined()) {
+            return;
+        }
+        if (!value.isDouble() || !std::isfinite(value.toDouble())) {
+            fail(QStringLiteral("\"%1\" is not a number").arg(QLatin1String(key)));
+            return;
+        }
+        into = static_cast<Single>(value.toDouble());
+    }
+
     void radius(const QJsonObject& o, const char* key, Single& into) {
         const QJsonValue value = o.value(QLatin1String(key));
         if (value.isUndefined()) {
@@ -132,10 +145,11 @@ private:
 void readPlot(ViewReader& r, const QJsonObject& o, ViewSettings& v) {
     std::string plot = "radial";
     r.text(o, "plot", plot);
-    if (plot != "radial" && plot != "angular") {
-        r.fail(QStringLiteral("\"plot\" is not \"radial\" or \"angular\""));
+    if (plot != "radial" && plot != "angular" && plot != "orbital") {
+        r.fail(QStringLiteral("\"plot\" is not \"radial\", \"angular\" or \"orbital\""));
     }
     v.angular = plot == "angular";
+    v.orbital = plot == "orbital";
     const QJsonObject radial = r.object(o, "radial");
     r.orbitals(radial, v.orbitals);
     r.text(radial, "charges", v.charges);
@@ -147,6 +161,13 @@ void readPlot(ViewReader& r, const QJsonObject& o, ViewSettings& v) {
     r.named(angular, "orbital", v.angorbital, angularIndexOf);
     r.named(angular, "orientation", v.angview, orientationIndexOf);
     r.flag(angular, "squared", v.squared);
+    const QJsonObject orbital = r.object(o, "orbital");
+    r.whole(orbital, "n", v.orbitaln);
+    r.named(orbital, "function", v.orbitalang, angularIndexOf);
+    r.number(orbital, "charge", v.orbitalz);
+    r.number(orbital, "probability", v.orbitalprob);
+    r.named(orbital, "show", v.orbitalview, orbitalViewIndexOf);
+    r.named(orbital, "plane", v.orbitalplane, cutPlaneIndexOf);
     const QJsonObject preferences = r.object(o, "preferences");
     r.whole(preferences, "lineThickness", v.linethickness);
     r.whole(preferences, "fontSize", v.ifont);
@@ -193,7 +214,7 @@ QJsonObject viewToJson(const LessonView& view) {
     };
     return QJsonObject{
         {"name", QString::fromStdString(view.name)},
-        {"plot", v.angular ? "angular" : "radial"},
+        {"plot", v.orbital ? "orbital" : v.angular ? "angular" : "radial"},
         {"radial", QJsonObject{{"orbitals", orbitals},
                                {"charges", QString::fromStdString(v.charges)},
                                {"maxRadius", static_cast<double>(v.maxx)},
@@ -204,6 +225,13 @@ QJsonObject viewToJson(const LessonView& view) {
          QJsonObject{{"orbital", name(angularNames[static_cast<std::size_t>(v.angorbital)])},
                      {"orientation", name(orientationNames[static_cast<std::size_t>(v.angview)])},
                      {"squared", v.squared}}},
+        {"orbital",
+         QJsonObject{{"n", static_cast<double>(v.orbitaln)},
+                     {"function", name(angularNames[static_cast<std::size_t>(v.orbitalang)])},
+                     {"charge", static_cast<double>(v.orbitalz)},
+                     {"probability", static_cast<double>(v.orbitalprob)},
+                     {"show", name(orbitalViewNames[static_cast<std::size_t>(v.orbitalview)])},
+                     {"plane", name(cutPlaneNames[static_cast<std::size_t>(v.orbitalplane)])}}},
         {"preferences", QJsonObject{{"lineThickness", static_cast<double>(v.linethickness)},
                                     {"fontSize", static_cast<double>(v.ifont)},
                                     {"savingSize", static_cast<double>(v.ipf)},

@@ -10,8 +10,9 @@
 
 namespace nodalux {
 
-// One view of a lesson file: {"name": ..., "plot": "radial" or "angular", "radial": {...},
-// "angular": {...}, "preferences": {...}}. A field left out keeps the start value.
+// One view of a lesson file: {"name": ..., "plot": "radial", "angular" or "orbital",
+// "radial": {...}, "angular": {...}, "orbital": {...}, "preferences": {...}}. A field left
+// out keeps the start value, so a file written before the orbital plot opens as it was.
 QJsonObject viewToJson(const LessonView& view);
 
 // The view in value, the number-th of its lesson; nothing, with the problem in a sentence

@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "orbitals/RadialOrbitals.h"
+#include "volume/Orbital3D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,9 +39,24 @@ std::optional<Integer> orientationIndexOf(std::string_view name) {
     return indexIn(orientationNames, name);
 }
 
-ViewSettings captureView(const PlotState& s, bool angular) {
+std::optional<Integer> orbitalViewIndexOf(std::string_view name) {
+    return indexIn(orbitalViewNames, name);
+}
+
+std::optional<Integer> cutPlaneIndexOf(std::string_view name) {
+    return indexIn(cutPlaneNames, name);
+}
+
+ViewSettings captureView(const PlotState& s, bool angular, bool orbital) {
     ViewSettings v;
-    v.angular = angular;
+    v.angular = angular && !orbital;
+    v.orbital = orbital;
+    v.orbitaln = s.orbitaln;
+    v.orbitalang = s.orbitalang;
+    v.orbitalz = s.orbitalz;
+    v.orbitalprob = s.orbitalprob;
+    v.orbitalview = s.orbitalview;
+    v.orbitalplane = s.orbitalplane;
     for (std::size_t i = 0; i < v.orbitals.size(); ++i) {
         v.orbitals[i] = s.radchoice[i] == 1;
     }
@@ -59,6 +75,34 @@ ViewSettings captureView(const PlotState& s, bool angular) {
     return v;
 }
 
+namespace {
+
+std::string checkOrbital(const ViewSettings& v) {
+    if (v.orbitaln < 1 || v.orbitaln > 6) {
+        return "its orbital's n " + integerToText(v.orbitaln) + " is not 1 to 6";
+    }
+    if (!isPlotted({v.orbitaln, v.orbitalang, 1.0})) {
+        return "its orbital's angular function " + integerToText(v.orbitalang) +
+               " is not 0 to 15 with l below n";
+    }
+    if (!std::isfinite(v.orbitalz) || v.orbitalz <= 0.0f || v.orbitalz > maxOrbitalZ) {
+        return "its orbital's Z* " + singleToText(v.orbitalz) + " is not above 0 and at most " +
+               singleToText(maxOrbitalZ);
+    }
+    if (!(v.orbitalprob >= 5.0f && v.orbitalprob <= 99.0f)) {
+        return "its enclosed probability " + singleToText(v.orbitalprob) + " is not 5 to 99";
+    }
+    if (v.orbitalview < 0 || v.orbitalview > 2) {
+        return "its orbital view " + integerToText(v.orbitalview) + " is not 0 to 2";
+    }
+    if (v.orbitalplane < 0 || v.orbitalplane > 3) {
+        return "its cut plane " + integerToText(v.orbitalplane) + " is not 0 to 3";
+    }
+    return {};
+}
+
+} // namespace
+
 std::string checkView(const ViewSettings& v) {
     if (v.charges.size() > maxChargesLength) {
         return "its Z* text is longer than " + integerToText(maxChargesLength) + " characters";
@@ -73,6 +117,9 @@ std::string checkView(const ViewSettings& v) {
     if (v.angview < 0 || v.angview > 4) {
         return "its orientation " + integerToText(v.angview) + " is not 0 to 4";
     }
+    if (const std::string problem = checkOrbital(v); !problem.empty()) {
+        return problem;
+    }
     if (v.linethickness < 1 || v.linethickness > 5) {
         return "its line thickness " + integerToText(v.linethickness) + " is not 1 to 5";
     }
@@ -86,6 +133,20 @@ std::string checkView(const ViewSettings& v) {
 }
 
 std::string describeView(const ViewSettings& v) {
+    if (v.orbital) {
+        std::string text = integerToText(v.orbitaln) +
+                           std::string(angularNames[static_cast<std::size_t>(v.orbitalang)]) +
+                           ", Z* = " + singleToText(v.orbitalz) + ", ";
+        text += v.orbitalview == 1 ? std::string(cutPlaneNames[static_cast<std::size_t>(
+                                         v.orbitalplane)]) +
+                                         " cut"
+                                   : singleToText(v.orbitalprob) + " %";
+        return v.orbitalview == 2 ? text + " and " +
+                                        std::string(cutPlaneNames[static_cast<std::size_t>(
+                                            v.orbitalplane)]) +
+                                        " cut"
+                                  : text;
+    }
     if (v.angular) {
         std::string text(angularNames[static_cast<std::size_t>(v.angorbital)]);
         text += ", ";

@@ -14,6 +14,7 @@ namespace nodalux {
 // view brings back the other plot's chooser as it was too.
 struct ViewSettings {
     bool angular = false; // which plot the view shows
+    bool orbital = false; // the whole orbital; angular then says nothing
 
     // The radial plot.
     std::array<bool, 21> orbitals{}; // ticked radial orbitals, in the chooser's order
@@ -27,6 +28,14 @@ struct ViewSettings {
     Integer angorbital = 0; // 0 to 15
     Integer angview = 0;    // 0 to 4
     bool squared = true;
+
+    // The whole orbital.
+    Integer orbitaln = 2;
+    Integer orbitalang = 1;     // 0 to 15, its l below orbitaln
+    Single orbitalz = 1.0f;     // above 0, at most maxOrbitalZ
+    Single orbitalprob = 90.0f; // percent, 5 to 99
+    Integer orbitalview = 2;    // 0 surface, 1 cut, 2 both
+    Integer orbitalplane = 1;   // 0 xy, 1 xz, 2 yz, 3 x = y
 
     // The preferences.
     Integer linethickness = 2; // 1 to 5
@@ -48,6 +57,11 @@ struct LessonView {
 inline constexpr std::size_t maxChargesLength = 1000;
 inline constexpr std::size_t maxViewNameLength = 200;
 inline constexpr Single maxRadius = 1.0e6f;
+inline constexpr Single maxOrbitalZ = 1000.0f;
+
+// What the orbital plot shows and the planes of its cut, as lesson files name them.
+inline constexpr std::array<std::string_view, 3> orbitalViewNames{"surface", "cut", "both"};
+inline constexpr std::array<std::string_view, 4> cutPlaneNames{"xy", "xz", "yz", "bisector"};
 
 // The plane or cone of each angular orientation, as the command line names it.
 inline constexpr std::array<std::string_view, 5> orientationNames{"xy", "xz", "yz", "cone",
@@ -61,9 +75,11 @@ inline constexpr std::array<std::string_view, 16> angularNames{
 std::optional<Integer> radialIndexOf(std::string_view name);
 std::optional<Integer> angularIndexOf(std::string_view name);
 std::optional<Integer> orientationIndexOf(std::string_view name);
+std::optional<Integer> orbitalViewIndexOf(std::string_view name);
+std::optional<Integer> cutPlaneIndexOf(std::string_view name);
 
-// The view of what the state holds; angular is the plot it shows.
-ViewSettings captureView(const PlotState& s, bool angular);
+// The view of what the state holds; angular or orbital is the plot it shows.
+ViewSettings captureView(const PlotState& s, bool angular, bool orbital = false);
 
 // What is wrong with the view's values, or an empty text when every one is in range.
 std::string checkView(const ViewSettings& v);

@@ -3,7 +3,6 @@
 #include "orbitals/EnclosedProbability.h"
 #include "orbitals/Landmarks.h"
 #include "orbitals/angular.h"
-#include "orbitals/radial.h"
 #include "plot/Geometry.h"
 
 #include <algorithm>
@@ -16,9 +15,6 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr double halfRoot2 = 0.70710678118654752;
 
-// The l of each angular function, in angorbital's order.
-constexpr std::array<Integer, 16> angularL{0, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3};
-
 // The angular function in the direction (x, y, z), not necessarily of length 1.
 double angularAt(Integer ang, double x, double y, double z) {
     const double r = std::sqrt(x * x + y * y + z * z);
@@ -28,10 +24,10 @@ double angularAt(Integer ang, double x, double y, double z) {
 }
 
 // The angular function along the plane's circle, at angle alpha from its horizontal axis.
-double angularInPlane(const CutOrbital& o, const CutPlane& p, double alpha) {
+double angularInPlane(const Orbital3D& o, const CutPlane& p, double alpha) {
     const double c = std::cos(alpha);
     const double s = std::sin(alpha);
-    return angularAt(o.ang, c * p.uAxis[0] + s * p.vAxis[0], c * p.uAxis[1] + s * p.vAxis[1],
+    return angularAt(o.angorbital, c * p.uAxis[0] + s * p.vAxis[0], c * p.uAxis[1] + s * p.vAxis[1],
                      c * p.uAxis[2] + s * p.vAxis[2]);
 }
 
@@ -39,7 +35,7 @@ double angularInPlane(const CutOrbital& o, const CutPlane& p, double alpha) {
 // interval (an f function has at most six per great circle).
 constexpr int circleSamples = 3600;
 
-double bisect(const CutOrbital& o, const CutPlane& p, double a, double b) {
+double bisect(const Orbital3D& o, const CutPlane& p, double a, double b) {
     double fa = angularInPlane(o, p, a);
     for (int i = 0; i < 60; ++i) {
         const double m = (a + b) / 2;
@@ -55,7 +51,7 @@ double bisect(const CutOrbital& o, const CutPlane& p, double a, double b) {
 }
 
 // The least of |f| between a and b, where it touches zero without changing sign.
-double touchingZero(const CutOrbital& o, const CutPlane& p, double a, double b) {
+double touchingZero(const Orbital3D& o, const CutPlane& p, double a, double b) {
     for (int i = 0; i < 80; ++i) {
         const double m1 = a + (b - a) / 3;
         const double m2 = b - (b - a) / 3;
@@ -77,32 +73,23 @@ const std::array<CutPlane, 4> cutPlanes{{
     {"plane x=y", "xy", "z", {halfRoot2, halfRoot2, 0}, {0, 0, 1}},
 }};
 
-CutOrbital cutOrbitalOf(const PlotState& s) {
-    if (s.orbitaln < 1 || s.orbitaln > 6 || s.orbitalang < 0 || s.orbitalang > 15 ||
-        angularL[static_cast<std::size_t>(s.orbitalang)] >= s.orbitaln ||
-        !(s.orbitalz > 0.0f) || !std::isfinite(s.orbitalz)) {
-        return {};
-    }
-    return {s.orbitaln, s.orbitalang, s.orbitalz};
+Orbital3D orbitalOf(const PlotState& s) {
+    return {s.orbitaln, s.orbitalang, static_cast<double>(s.orbitalz)};
 }
 
-double cutPsi(const CutOrbital& o, const CutPlane& p, double u, double v) {
+double cutPsi(const Orbital3D& o, const CutPlane& p, double u, double v) {
     const double x = u * p.uAxis[0] + v * p.vAxis[0];
     const double y = u * p.uAxis[1] + v * p.vAxis[1];
     const double z = u * p.uAxis[2] + v * p.vAxis[2];
-    const double r = std::sqrt(x * x + y * y + z * z);
-    const Integer l = angularL[static_cast<std::size_t>(o.ang)];
-    return static_cast<double>(radial(o.n, l, o.Z, static_cast<float>(r))) *
-           angularAt(o.ang, x, y, z);
+    return psi(o, x, y, z);
 }
 
-CutNodes cutNodes(const CutOrbital& o, const CutPlane& p) {
+CutNodes cutNodes(const Orbital3D& o, const CutPlane& p) {
     CutNodes nodes;
-    if (o.n == 0) {
+    if (!isPlotted(o)) {
         return nodes;
     }
-    const Integer l = angularL[static_cast<std::size_t>(o.ang)];
-    nodes.circles = radialLandmarks(o.n, l, o.Z).nodes;
+    nodes.circles = radialLandmarks(o.n, angularL(o.angorbital), o.Z).nodes;
 
     std::array<double, circleSamples + 2> f{};
     double largest = 0;
@@ -141,7 +128,7 @@ CutNodes cutNodes(const CutOrbital& o, const CutPlane& p) {
     return nodes;
 }
 
-CutFrame cutFrame(const PlotState& s, const CutOrbital& o) {
+CutFrame cutFrame(const PlotState& s, const Orbital3D& o) {
     CutFrame frame;
     const double left = xw(s, 0);
     const double right = xw(s, 1);
@@ -150,19 +137,19 @@ CutFrame cutFrame(const PlotState& s, const CutOrbital& o) {
     frame.side = std::max(0.0, std::min(right - left, bottom - top));
     frame.cx = (left + right) / 2;
     frame.cy = (top + bottom) / 2;
-    if (o.n > 0) {
-        // As far out as 99.5 % of the electron, and a little room beyond.
-        const Integer l = angularL[static_cast<std::size_t>(o.ang)];
-        const double reach = enclosingRadius(o.n, l, o.Z, 0.995);
+    if (isPlotted(o)) {
+        // As far out as 99.5 % of the electron, and a little room beyond: the outermost
+        // 0.5 % would leave the map white but for a thin rim.
+        const double reach = enclosingRadius(o.n, angularL(o.angorbital), o.Z, 0.995);
         frame.halfWidth = std::isfinite(reach) && reach > 0 ? 1.1 * reach : 1.0;
     }
     return frame;
 }
 
-RgbImage densityMap(const PlotState& s, const CutOrbital& o, const CutPlane& p, double halfWidth,
+RgbImage densityMap(const PlotState& s, const Orbital3D& o, const CutPlane& p, double halfWidth,
                     int samples) {
     RgbImage image;
-    if (o.n == 0 || samples < 1) {
+    if (!isPlotted(o) || samples < 1) {
         return image;
     }
     image.width = samples;

@@ -2,6 +2,7 @@
 
 #include "core/Graphics.h"
 #include "core/PlotState.h"
+#include "volume/Orbital3D.h"
 
 #include <array>
 #include <string_view>
@@ -21,17 +22,11 @@ struct CutPlane {
 // The planes the cut offers, in the order of orbitalplane: xy, xz, yz and the plane x = y.
 extern const std::array<CutPlane, 4> cutPlanes;
 
-// The orbital of the state's whole-orbital settings as the cut draws it; nothing is
-// plotted for an orbitalang whose l is not below orbitaln.
-struct CutOrbital {
-    Integer n = 0;
-    Integer ang = 0;
-    Single Z = 0;
-};
-CutOrbital cutOrbitalOf(const PlotState& s);
+// The orbital of the state's whole-orbital settings; isPlotted tells whether it is drawn.
+Orbital3D orbitalOf(const PlotState& s);
 
 // psi at the point (u, v) of the plane, in Bohr radii.
-double cutPsi(const CutOrbital& orbital, const CutPlane& plane, double u, double v);
+double cutPsi(const Orbital3D& orbital, const CutPlane& plane, double u, double v);
 
 // The zeros of psi in the plane: circles where the radial function vanishes (their radii)
 // and rays from the nucleus where the angular function does (their angles, counted from
@@ -42,7 +37,7 @@ struct CutNodes {
     std::vector<double> rays;
     bool wholePlane = false;
 };
-CutNodes cutNodes(const CutOrbital& orbital, const CutPlane& plane);
+CutNodes cutNodes(const Orbital3D& orbital, const CutPlane& plane);
 
 // Where the cut stands on the surface: a square of side pixels centred at (cx, cy), showing
 // the plane from -halfWidth to +halfWidth Bohr radii in both directions.
@@ -55,11 +50,11 @@ struct CutFrame {
     double py(double v) const { return cy - v / halfWidth * side / 2; }
 };
 // The square inside the plot area of s (xw, yh), for the orbital's size.
-CutFrame cutFrame(const PlotState& s, const CutOrbital& orbital);
+CutFrame cutFrame(const PlotState& s, const Orbital3D& orbital);
 
 // The density map: |psi|^2 over the square in samples x samples pixels, white where it is
 // 0 and the lobe's colour (kolor[2] where psi > 0, kolor[1] where psi < 0) at its largest.
-RgbImage densityMap(const PlotState& s, const CutOrbital& orbital, const CutPlane& plane,
+RgbImage densityMap(const PlotState& s, const Orbital3D& orbital, const CutPlane& plane,
                     double halfWidth, int samples);
 
 // The whole cut in the state's plot area: the density map, the node lines in plotInk over

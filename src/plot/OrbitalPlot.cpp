@@ -119,8 +119,8 @@ void drawNodalPlane(const PlotState& s, Graphics& g) {
 } // namespace
 
 void drawCut(PlotState& s, Graphics& g) {
-    const CutOrbital orbital = cutOrbitalOf(s);
-    if (orbital.n == 0 || s.orbitalplane < 0 ||
+    const Orbital3D orbital = orbitalOf(s);
+    if (!isPlotted(orbital) || s.orbitalplane < 0 ||
         s.orbitalplane >= static_cast<Integer>(cutPlanes.size())) {
         return;
     }

@@ -12,6 +12,7 @@
 #include "windows/AtomCache.h"
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
+#include "windows/WindowOrbital.h"
 #include "windows/WindowProbabilities.h"
 #include "windows/WindowRadchoice.h"
 #include "windows/WindowSlater.h"
@@ -141,8 +142,10 @@ void App::showAngchoice() {
 void App::showChooser(PlotKind kind) {
     if (kind == PlotKind::radial) {
         showRadchoice();
-    } else {
+    } else if (kind == PlotKind::angular) {
         showAngchoice();
+    } else {
+        showOrbital();
     }
 }
 
@@ -180,6 +183,11 @@ void App::placePlotWindow(PlotKind kind) {
     }
     if (kind == PlotKind::angular) {
         m_angchoice->placeBesidePlotWindow();
+        return;
+    }
+    if (kind == PlotKind::orbital) {
+        showOrbital();
+        m_orbital->placeBesidePlotWindow();
         return;
     }
     if (!m_radchoice) {

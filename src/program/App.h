@@ -23,6 +23,7 @@ class WindowDownload;
 class Window1;
 class WindowProbabilities;
 class WindowAngchoice;
+class WindowOrbital;
 class WindowRadchoice;
 
 // The running program: the shared plot state, the plot window, and the other windows,
@@ -66,6 +67,7 @@ public:
     // Shows the chooser, making it if it is not open, and brings it to the front.
     void showRadchoice();
     void showAngchoice();
+    void showOrbital();
     void showPreferences() override;
     // Shows the plot window (the introduction's buttons do); remembered for the close box.
     void showPlotWindow();
@@ -75,6 +77,7 @@ public:
     // The open windows, or nullptr.
     WindowRadchoice* radchoice() const;
     WindowAngchoice* angchoice() const;
+    WindowOrbital* orbitalChooser() const;
     WindowIntro* intro() const;
     WindowPreferences* preferences() const;
     WindowDownload* download() const;
@@ -108,6 +111,7 @@ private:
     void setLandmarks(bool shown) override;
     void showProbabilities() override;
     void exportData() override;
+    void exportMesh() override;
     void quit() override;
 
     void openLesson() override;
@@ -124,6 +128,7 @@ private:
     std::unique_ptr<Window1> m_window1;
     QPointer<WindowRadchoice> m_radchoice;
     QPointer<WindowAngchoice> m_angchoice;
+    QPointer<WindowOrbital> m_orbital;
     QPointer<WindowIntro> m_intro;
     QPointer<WindowPreferences> m_preferences;
     QPointer<WindowDownload> m_download;

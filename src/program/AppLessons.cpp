@@ -8,6 +8,7 @@
 #include "program/ViewApply.h"
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
+#include "windows/WindowOrbital.h"
 #include "windows/WindowRadchoice.h"
 
 #include <QAction>
@@ -20,6 +21,10 @@ const QString openTitle = QStringLiteral("Open Lesson");
 
 template <typename Window> bool isOpen(const QPointer<Window>& window) {
     return window && !window->isHidden();
+}
+
+PlotKind kindOf(const ViewSettings& v) {
+    return v.orbital ? PlotKind::orbital : v.angular ? PlotKind::angular : PlotKind::radial;
 }
 
 } // namespace
@@ -47,7 +52,7 @@ bool App::loadLesson(const QString& path) {
     m_lessonPath = path;
     rememberRecentLesson(path);
     showView(0);
-    openPlot(m_lesson.views.front().settings.angular ? PlotKind::angular : PlotKind::radial);
+    openPlot(kindOf(m_lesson.views.front().settings));
     return true;
 }
 
@@ -60,9 +65,10 @@ void App::showView(int index) {
     // Open windows commit their edits and make way; made again, they show the view.
     const bool radial = isOpen(m_radchoice);
     const bool angular = isOpen(m_angchoice);
+    const bool orbital = isOpen(m_orbital);
     const bool preferences = isOpen(m_preferences);
     for (QWidget* window : {static_cast<QWidget*>(m_radchoice), static_cast<QWidget*>(m_angchoice),
-                            static_cast<QWidget*>(m_preferences)}) {
+                            static_cast<QWidget*>(m_orbital), static_cast<QWidget*>(m_preferences)}) {
         if (window && !window->isHidden()) {
             window->close();
         }
@@ -71,12 +77,15 @@ void App::showView(int index) {
     if (auto* landmarks = m_window1->findChild<QAction*>(QStringLiteral("ToolsLandmarks"))) {
         landmarks->setChecked(v.landmarks);
     }
-    m_window1->setWindowTitle(plotTitle(v.angular ? PlotKind::angular : PlotKind::radial));
+    m_window1->setWindowTitle(plotTitle(kindOf(v)));
     if (radial) {
         showRadchoice();
     }
     if (angular) {
         showAngchoice();
+    }
+    if (orbital) {
+        showOrbital();
     }
     if (preferences) {
         showPreferences();
@@ -112,7 +121,8 @@ QStringList App::recentLessons() {
 
 void App::addView() {
     const bool angular = m_window1->windowTitle() == plotTitle(PlotKind::angular);
-    LessonView view{{}, captureView(m_state, angular)};
+    const bool orbital = m_window1->windowTitle() == plotTitle(PlotKind::orbital);
+    LessonView view{{}, captureView(m_state, angular, orbital)};
     const std::string problem = checkView(view.settings);
     if (!problem.empty()) {
         m_desktop->showProblem(QStringLiteral("Add This View"),

@@ -16,6 +16,12 @@ void applyView(PlotState& s, const ViewSettings& v) {
     s.angorbital = v.angorbital;
     s.angview = v.angview;
     s.afsquare = v.squared;
+    s.orbitaln = v.orbitaln;
+    s.orbitalang = v.orbitalang;
+    s.orbitalz = v.orbitalz;
+    s.orbitalprob = v.orbitalprob;
+    s.orbitalview = v.orbitalview;
+    s.orbitalplane = v.orbitalplane;
     s.linethickness = v.linethickness;
     s.ipf = v.ipf;
     s.istamp = v.stamp ? 1 : 0;

@@ -1,6 +1,7 @@
 #include "windows/FileMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -54,6 +55,10 @@ void addToolsMenu(QMenuBar& bar, MenuActions& a) {
         action->setShortcutContext(context);
         return action;
     };
+    QAction* orbital = add("ToolsOrbital", QCoreApplication::translate("FileMenu", "Orbital..."),
+                           QKeySequence(QStringLiteral("Ctrl+3")), Qt::ApplicationShortcut);
+    QObject::connect(orbital, &QAction::triggered, tools,
+                     [&a] { a.switchPlot(PlotKind::orbital); });
     QAction* slater = add("ToolsSlater", QStringLiteral("Z* from Slater's Rules..."),
                           QKeySequence(QStringLiteral("Ctrl+K")), Qt::ApplicationShortcut);
     QObject::connect(slater, &QAction::triggered, tools, [&a] { a.showSlater(); });
@@ -73,6 +78,9 @@ void addToolsMenu(QMenuBar& bar, MenuActions& a) {
     QObject::connect(pdf, &QAction::triggered, tools, [&a] { a.exportPdf(); });
     QAction* data = add("ToolsExportData", QStringLiteral("Export Data…"), {}, Qt::WindowShortcut);
     QObject::connect(data, &QAction::triggered, tools, [&a] { a.exportData(); });
+    QAction* mesh = add("ToolsExportMesh", QCoreApplication::translate("FileMenu", "Export Mesh…"),
+                        {}, Qt::WindowShortcut);
+    QObject::connect(mesh, &QAction::triggered, tools, [&a] { a.exportMesh(); });
     // While the plot window or one of its tool windows is active; a text field there copies
     // its own text first.
     QAction* copy =

@@ -32,12 +32,14 @@ public:
     virtual void showProbabilities() = 0;
     // The radial curves as a CSV file.
     virtual void exportData() = 0;
+    // The orbital's surface as an STL or OBJ file, for a 3-D printer or a modelling program.
+    virtual void exportMesh() = 0;
 };
 
 // The File menu: both choosers, printing, saving, preferences, the update check, the
 // about text and Quit, each with its shortcut, which works from every window; then the
-// Tools menu: Z* from Slater's rules, the radial landmarks, the probability table and the
-// exports.
+// Tools menu: the whole orbital, Z* from Slater's rules, the radial landmarks, the
+// probability table and the exports.
 void buildFileMenu(QMenuBar& bar, MenuActions& actions);
 
 } // namespace nodalux

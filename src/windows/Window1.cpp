@@ -236,6 +236,11 @@ void Window1::paint() {
         m_buffer.setDevicePixelRatio(ratio);
         m_plotStale = true;
     }
+    // The plot's share of the window changes as the orbital's 3-D view comes and goes.
+    if (m_state.canvaswidth != m_canvas->width() || m_state.canvasheight != m_canvas->height()) {
+        nodalux::screen(m_state, m_canvas->width(), m_canvas->height());
+        m_plotStale = true;
+    }
     const QString title = windowTitle();
     if (m_plotStale || title != m_bufferTitle) {
         m_plotStale = false;

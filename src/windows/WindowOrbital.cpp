@@ -45,7 +45,7 @@ Integer allowedAngular(Integer n, Integer angorbital) {
 
 WindowOrbital::WindowOrbital(PlotState& s, QWidget& plotWindow, ChooserActions& actions,
                              std::function<void()> exportMesh)
-    : ChooserWindow(plotWindow, tr("Orbital"), 440, 470), m_state(s), m_actions(actions),
+    : ChooserWindow(plotWindow, tr("Orbital"), 440, 490), m_state(s), m_actions(actions),
       m_exportMesh(std::move(exportMesh)) {
     setObjectName(QStringLiteral("WindowOrbital"));
     addControls();
@@ -107,7 +107,15 @@ void WindowOrbital::addControls() {
 
     addLabel("Label8", tr("Live Edit"), {330, 284, 80, 20});
     addOutputButtons(m_actions, {320, 310, 110, 30}, {320, 344, 110, 30}, {320, 378, 110, 30});
-    m_export = addButton("PushButton4", tr("Export Mesh…"), {320, 420, 110, 30});
+    addLabel("Label4", tr("Mesh"), {290, 416, 40, 24});
+    m_meshSize = new QSpinBox(this);
+    setControlName(m_meshSize, "SpinBox2");
+    m_meshSize->setGeometry(330, 416, 100, 24);
+    m_meshSize->setRange(0, 1000);
+    m_meshSize->setSuffix(QStringLiteral(" mm"));
+    m_meshSize->setSpecialValueText(tr("Bohr radii"));
+    m_meshSize->setToolTip(tr("The largest side of an exported mesh, or its size in Bohr radii"));
+    m_export = addButton("PushButton4", tr("Export Mesh…"), {320, 450, 110, 30});
 }
 
 void WindowOrbital::connectHandlers() {
@@ -135,6 +143,8 @@ void WindowOrbital::connectHandlers() {
             process();
         }
     });
+    connect(m_meshSize, &QSpinBox::valueChanged, this,
+            [this](int millimetres) { m_state.orbitalmm = millimetres; });
     connect(m_export, &QPushButton::clicked, this, [this] {
         if (m_exportMesh) {
             m_exportMesh();
@@ -181,6 +191,7 @@ void WindowOrbital::restoreFromState() {
     m_angular[static_cast<std::size_t>(angular)]->setChecked(true);
     m_charge->setText(QString::fromStdString(singleToText(m_state.orbitalz)));
     m_probability->setValue(static_cast<int>(std::lround(m_state.orbitalprob)));
+    m_meshSize->setValue(static_cast<int>(m_state.orbitalmm));
     if (m_state.orbitalview >= 0 && m_state.orbitalview < 3) {
         m_views[static_cast<std::size_t>(m_state.orbitalview)]->setChecked(true);
     }

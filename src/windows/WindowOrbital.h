@@ -54,6 +54,7 @@ private:
     QComboBox* m_n = nullptr;
     QLineEdit* m_charge = nullptr;
     QSpinBox* m_probability = nullptr;
+    QSpinBox* m_meshSize = nullptr;
     std::array<QRadioButton*, 16> m_angular{};
     std::array<QRadioButton*, 3> m_views{};
     std::array<QRadioButton*, 4> m_planes{};

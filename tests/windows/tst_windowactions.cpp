@@ -23,7 +23,9 @@ using nodalux::testing::control;
 namespace {
 
 QString kindName(PlotKind kind) {
-    return kind == PlotKind::radial ? QStringLiteral("radial") : QStringLiteral("angular");
+    return kind == PlotKind::radial    ? QStringLiteral("radial")
+           : kind == PlotKind::angular ? QStringLiteral("angular")
+                                       : QStringLiteral("orbital");
 }
 
 // Writes down every request a window makes of the program.
@@ -53,6 +55,7 @@ public:
     void copyPlot() override { calls << "copyPlot"; }
     void showProbabilities() override { calls << "showProbabilities"; }
     void exportData() override { calls << "exportData"; }
+    void exportMesh() override { calls << "exportMesh"; }
     void refreshPlot() override { calls << "refreshPlot"; }
     QSize plotSize() const override { return size; }
     void setPlotSize(int width, int height) override {
@@ -107,6 +110,8 @@ void TestWindowActions::menuItemsAskForTheirAction_data() {
         {"ToolsExportPdf", "exportPdf"},
         {"ToolsProbabilities", "showProbabilities"},
         {"ToolsExportData", "exportData"},
+        {"ToolsOrbital", "switchPlot orbital"},
+        {"ToolsExportMesh", "exportMesh"},
         {"ToolsCopy", "copyPlot"},
     };
     for (const auto& row : rows) {
