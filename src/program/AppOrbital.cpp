@@ -36,7 +36,7 @@ void App::exportMesh() {
                                           std::clamp<Integer>(request.orbital.angorbital, 0, 15))]))
                                       .remove(QLatin1Char(' '))
                                       .remove(QLatin1Char('(')).remove(QLatin1Char(')')));
-    (void)name; // TEMPORARY until the writers are merged
+    nodalux::exportMesh(surface->mesh, static_cast<double>(m_state.orbitalmm), *m_desktop, name);
 }
 
 } // namespace nodalux

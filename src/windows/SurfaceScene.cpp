@@ -183,7 +183,8 @@ QMatrix4x4 SurfaceScene::viewMatrix(int width, int height, const ViewTurn& turn)
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     const float halfAngle = fieldOfView / 2 * 3.14159265f / 180.0f;
     const float fit = reach / std::sin(halfAngle) / std::min(1.0f, aspect);
-    const float distance = fit * 1.05f / turn.zoom;
+    // A little further still, so that the axes' names stand inside the view.
+    const float distance = fit * 1.2f / turn.zoom;
     QMatrix4x4 m;
     m.perspective(fieldOfView, aspect, distance / 20, distance + 2 * reach);
     m.translate(0, 0, -distance);

@@ -123,7 +123,10 @@ void Window1::arrangeViews() {
     }
 }
 
-Window1::~Window1() = default;
+Window1::~Window1() {
+    // The view draws what the builder makes: it goes first.
+    delete m_surfaceView;
+}
 
 std::shared_ptr<const Surface> Window1::surfaceNow() const {
     return m_surfaces.surfaceNow(surfaceRequestOf(m_state));

@@ -12,8 +12,8 @@ using namespace nodalux;
 
 namespace {
 
-// A lesson of three views that differ from the start values in every field.
-Lesson threeViews() {
+// A lesson of four views that differ from the start values in every field.
+Lesson sampleViews() {
     Lesson lesson;
     ViewSettings radial;
     radial.orbitals[0] = radial.orbitals[1] = radial.orbitals[2] = true;
@@ -34,12 +34,21 @@ Lesson threeViews() {
     ViewSettings last;
     last.orbitals[20] = true;
     last.charges = "Z";
-    lesson.views = {{"Hydrogen 1s to 3s", radial}, {"d x²−y²", angular}, {"", last}};
+    ViewSettings orbital;
+    orbital.orbital = true;
+    orbital.orbitaln = 5;
+    orbital.orbitalang = 12;
+    orbital.orbitalz = 0.1f; // no short double either
+    orbital.orbitalprob = 65;
+    orbital.orbitalview = 0;
+    orbital.orbitalplane = 3;
+    lesson.views = {
+        {"Hydrogen 1s to 3s", radial}, {"d x²−y²", angular}, {"", last}, {"5f xyz", orbital}};
     return lesson;
 }
 
 QByteArray validFile() {
-    return lessonToJson(threeViews());
+    return lessonToJson(sampleViews());
 }
 
 } // namespace
@@ -50,6 +59,7 @@ class TestLessonFile : public QObject {
 private slots:
     void writtenLessonReadsBackTheSame();
     void missingFieldsTakeTheStartValues();
+    void lessonOfEarlierVersionsShowsTheOrbitalAtItsStart();
     void badFilesAreRefused_data();
     void badFilesAreRefused();
     void everyCutOfAFileIsRefused();
@@ -62,14 +72,29 @@ private slots:
 void TestLessonFile::writtenLessonReadsBackTheSame() {
     const LessonRead read = parseLesson(validFile());
     QVERIFY2(read.lesson, qPrintable(read.problem));
-    QVERIFY(*read.lesson == threeViews());
+    QVERIFY(*read.lesson == sampleViews());
     QTemporaryDir dir;
     const QString path = dir.filePath("week 3.nodalux");
     QString error;
-    QVERIFY2(writeLesson(path, threeViews(), error), qPrintable(error));
+    QVERIFY2(writeLesson(path, sampleViews(), error), qPrintable(error));
     const LessonRead again = readLesson(path);
     QVERIFY2(again.lesson, qPrintable(again.problem));
-    QVERIFY(*again.lesson == threeViews());
+    QVERIFY(*again.lesson == sampleViews());
+}
+
+void TestLessonFile::lessonOfEarlierVersionsShowsTheOrbitalAtItsStart() {
+    // Written before the orbital plot: no "orbital" anywhere.
+    const LessonRead read = parseLesson(
+        R"({"format": "nodalux-lesson", "version": 1, "views": [{"plot": "angular"}]})");
+    QVERIFY2(read.lesson, qPrintable(read.problem));
+    const ViewSettings& v = read.lesson->views[0].settings;
+    QVERIFY(v.angular && !v.orbital);
+    QCOMPARE(v.orbitaln, Integer(2));
+    QCOMPARE(v.orbitalang, Integer(1));
+    QCOMPARE(v.orbitalz, 1.0f);
+    QCOMPARE(v.orbitalprob, 90.0f);
+    QCOMPARE(v.orbitalview, Integer(2));
+    QCOMPARE(v.orbitalplane, Integer(1));
 }
 
 void TestLessonFile::missingFieldsTakeTheStartValues() {
@@ -130,6 +155,21 @@ void TestLessonFile::badFilesAreRefused_data() {
     QTest::newRow("second view bad")
         << view(R"({"name": "fine"}, {"preferences": {"savingSize": -1}})")
         << "View 2 cannot be shown";
+    QTest::newRow("orbital n 7")
+        << view(R"({"plot": "orbital", "orbital": {"n": 7}})") << "n 7 is not 1 to 6";
+    QTest::newRow("orbital f at n 3")
+        << view(R"({"orbital": {"n": 3, "function": "f xyz"}})") << "l below n";
+    QTest::newRow("orbital unknown function")
+        << view(R"({"orbital": {"function": "g"}})") << "\"g\" is not function";
+    QTest::newRow("orbital charge 0") << view(R"({"orbital": {"charge": 0}})") << "Z* 0";
+    QTest::newRow("orbital charge text")
+        << view(R"({"orbital": {"charge": "1"}})") << "\"charge\" is not a number";
+    QTest::newRow("orbital probability 100")
+        << view(R"({"orbital": {"probability": 100}})") << "probability 100 is not 5 to 99";
+    QTest::newRow("orbital unknown view")
+        << view(R"({"orbital": {"show": "hologram"}})") << "\"hologram\" is not show";
+    QTest::newRow("orbital unknown plane")
+        << view(R"({"orbital": {"plane": "cone"}})") << "\"cone\" is not plane";
     QTest::newRow("name too long")
         << view(QByteArray(R"({"name": ")") + QByteArray(201, 'x') + "\"}") << "name is longer";
 }
@@ -189,9 +229,9 @@ void TestLessonFile::failedWriteLeavesTheOldLesson() {
     QTemporaryDir dir;
     const QString path = dir.filePath("lesson.nodalux");
     QString error;
-    QVERIFY(writeLesson(path, threeViews(), error));
+    QVERIFY(writeLesson(path, sampleViews(), error));
     // A lesson larger than the disk takes: made real by a limit on the size of files.
-    Lesson longer = threeViews();
+    Lesson longer = sampleViews();
     for (int i = 0; i < 50; ++i) {
         longer.views.push_back(longer.views.front());
     }
@@ -202,12 +242,12 @@ void TestLessonFile::failedWriteLeavesTheOldLesson() {
     }
     QVERIFY(!written);
     QVERIFY2(error.contains(path), qPrintable(error));
-    QVERIFY(*readLesson(path).lesson == threeViews());
+    QVERIFY(*readLesson(path).lesson == sampleViews());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"lesson.nodalux"});
 }
 
 void TestLessonFile::viewNames() {
-    const Lesson lesson = threeViews();
+    const Lesson lesson = sampleViews();
     QCOMPARE(describeView(lesson.views[0].settings), std::string("1s, 2s, 3s; Z* = 1,2.5"));
     QCOMPARE(describeView(lesson.views[1].settings), std::string("d x2-y2, bisector"));
     ViewSettings squared;
@@ -215,6 +255,10 @@ void TestLessonFile::viewNames() {
     squared.angview = 1;
     QCOMPARE(describeView(squared), std::string("s, xz plane, squared"));
     QCOMPARE(describeView(ViewSettings{}), std::string("no orbital; Z* = 1"));
+    QCOMPARE(describeView(lesson.views[3].settings), std::string("5f xyz, Z* = 0.1, 65 %"));
+    ViewSettings both;
+    both.orbital = true;
+    QCOMPARE(describeView(both), std::string("2p z, Z* = 1, 90 % and xz cut"));
 }
 
 QTEST_GUILESS_MAIN(TestLessonFile)

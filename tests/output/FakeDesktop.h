@@ -116,9 +116,17 @@ public:
     std::string title = "Radial Function";
     int refreshes = 0;
 
+    // The orbital's surface, as the 3-D view would draw it, and the sizes asked for.
+    std::shared_ptr<const RgbImage> picture;
+    mutable std::vector<QSize> pictureSizes;
+
     QSize plotSize() const override { return size; }
     std::string plotTitle() const override { return title; }
     void refresh() override { ++refreshes; }
+    std::shared_ptr<const RgbImage> surfacePicture(int width, int height) const override {
+        pictureSizes.emplace_back(width, height);
+        return picture;
+    }
 };
 
 // The start-up state with the named orbitals ticked and the Z* text taken as it stands, on

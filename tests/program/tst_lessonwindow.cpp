@@ -9,9 +9,12 @@
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
 #include "windows/WindowIntro.h"
+#include "windows/WindowOrbital.h"
 #include "windows/WindowRadchoice.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +32,7 @@ private slots:
     void lessonMenuStandsBetweenFileAndTools();
     void lessonMadeSavedAndSteppedThrough();
     void openChoosersFollowTheView();
+    void orbitalViewComesBackWhole();
     void badLessonsChangeNothing_data();
     void badLessonsChangeNothing();
     void viewOutOfRangeIsNotAdded();
@@ -193,6 +197,42 @@ void TestLessonWindow::openChoosersFollowTheView() {
     QCOMPARE(app.state().linethickness, Integer(4));
     QCOMPARE(app.state().norbit, Integer(1));
     QCOMPARE(app.state().name[1], std::string("6h"));
+}
+
+void TestLessonWindow::orbitalViewComesBackWhole() {
+    // The cut alone: the 3-D view needs OpenGL, which the tests' screen does not have.
+    ViewSettings view;
+    view.orbital = true;
+    view.orbitaln = 4;
+    view.orbitalang = 13;
+    view.orbitalz = 1.5f;
+    view.orbitalprob = 70;
+    view.orbitalview = 1;
+    view.orbitalplane = 2;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.nodalux");
+    QString error;
+    QVERIFY(writeLesson(path, Lesson{{{"4f", view}}}, error));
+
+    FakeDesktop desktop;
+    App app(&desktop);
+    app.openingWithLesson(path);
+    settle();
+    QCOMPARE(desktop.problems, QStringList());
+    QCOMPARE(app.window1().windowTitle(), QStringLiteral("Orbital"));
+    WindowOrbital* chooser = app.orbitalChooser();
+    QVERIFY(chooser && chooser->isVisible());
+    QCOMPARE(control<QComboBox>(chooser, "PopupMenu1")->currentText(), QStringLiteral("4"));
+    QVERIFY(control<QRadioButton>(chooser, "RadioButton0", 13)->isChecked());
+    QCOMPARE(control<QLineEdit>(chooser, "TextField1")->text(), QStringLiteral("1.5"));
+    QCOMPARE(control<QSpinBox>(chooser, "SpinBox1")->value(), 70);
+    QVERIFY(control<QRadioButton>(chooser, "RadioButton1", 1)->isChecked());
+    QVERIFY(control<QRadioButton>(chooser, "RadioButton2", 2)->isChecked());
+
+    // Kept again as it stands: the same view.
+    window1Actions(app.window1(), "LessonAdd")->trigger();
+    QCOMPARE(app.lesson().views.size(), std::size_t(2));
+    QVERIFY(app.lesson().views[1].settings == view);
 }
 
 void TestLessonWindow::badLessonsChangeNothing_data() {

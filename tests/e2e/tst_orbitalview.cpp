@@ -1,0 +1,98 @@
+// The orbital's 3-D view on a real X server with Mesa's software renderer (llvmpipe), as on
+// a machine without a graphics card: 3d z2 opened from a lesson shows its red lobes and its
+// blue ring. The screenshot is left in the working folder for a person to look at.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <optional>
+
+#include "XSession.h"
+
+namespace {
+
+struct Lobes {
+    int red = 0;
+    int blue = 0;
+};
+
+// Pixels of the lit surface: strongly red or strongly blue, whatever the light makes of it.
+Lobes lobesIn(const QImage& image, const QRect& area) {
+    Lobes lobes;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            lobes.red += c.red() > 120 && c.green() < 90 && c.blue() < 90;
+            lobes.blue += c.blue() > 120 && c.red() < 90 && c.green() < 90;
+        }
+    }
+    return lobes;
+}
+
+} // namespace
+
+class TestOrbitalView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void surfaceShowsBothSigns();
+};
+
+void TestOrbitalView::surfaceShowsBothSigns() {
+    QTemporaryDir dir;
+    const QString lesson = dir.filePath("z2.nodalux");
+    {
+        QFile file(lesson);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "nodalux-lesson", "version": 1, "views": [{"name": "3d z2",
+            "plot": "orbital", "orbital": {"n": 3, "function": "d z2", "probability": 90,
+            "show": "surface"}}]})");
+    }
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("LIBGL_ALWAYS_SOFTWARE", "1");
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    std::optional<Window> plot;
+    // A fresh Xvfb now and then turns a client away at connection: a second start.
+    for (int attempt = 0; attempt < 2 && !plot; ++attempt) {
+        program.start(QStringLiteral(NODALUX_BINARY), {lesson});
+        QVERIFY(program.waitForStarted(5000));
+        plot = waitForWindow(QStringLiteral("^Orbital$"), 800, &program);
+    }
+    QVERIFY2(plot, "the plot window did not appear");
+
+    QImage shot;
+    Lobes lobes;
+    QElapsedTimer timer;
+    timer.start();
+    // The surface is worked out in the background and drawn by software: give it time.
+    while (timer.elapsed() < 30000 && (lobes.red < 2000 || lobes.blue < 2000)) {
+        QThread::msleep(300);
+        shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        lobes = lobesIn(shot, plot->geometry.intersected(shot.rect()));
+    }
+    shot.save(QStringLiteral("orbitalview-3dz2.png"));
+    QVERIFY2(lobes.red >= 2000 && lobes.blue >= 2000,
+             qPrintable(QStringLiteral("%1 red and %2 blue pixels").arg(lobes.red).arg(lobes.blue)));
+
+    xdotool({"key", "ctrl+q"});
+    QVERIFY2(program.waitForFinished(10000), "Ctrl+Q did not end the program");
+    QCOMPARE(program.exitCode(), 0);
+}
+
+int main(int argc, char* argv[]) {
+    return runUnderXvfb<TestOrbitalView>(QStringLiteral("1600x1000x24"), argc, argv);
+}
+
+#include "tst_orbitalview.moc"
