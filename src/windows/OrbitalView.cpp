@@ -6,6 +6,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -29,20 +30,24 @@ SurfaceRequest surfaceRequestOf(const PlotState& s) {
     return request;
 }
 
-QSurfaceFormat surfaceFormat() {
+QSurfaceFormat surfaceFormat(int samples) {
     QSurfaceFormat format;
     format.setVersion(3, 3);
     format.setProfile(QSurfaceFormat::CoreProfile);
     format.setDepthBufferSize(24);
-    format.setSamples(4);
+    format.setSamples(samples);
     return format;
 }
 
 OrbitalView::OrbitalView(const PlotState& s, SurfaceBuilder& builder, ViewTurn& turn,
                          QWidget* parent)
-    : QOpenGLWidget(parent), m_state(s), m_builder(builder), m_turn(turn) {
+    : QOpenGLWidget(parent), m_state(s), m_builder(builder), m_turn(turn),
+      m_settle(new QTimer(this)) {
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(200);
+    connect(m_settle, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     setObjectName(QStringLiteral("OrbitalView"));
-    setFormat(surfaceFormat());
+    setFormat(surfaceFormat(0));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(64, 64);
     setAccessibleName(tr("Orbital surface"));
@@ -60,6 +65,16 @@ void OrbitalView::resetTurn() {
     update();
 }
 
+void OrbitalView::turnBy(double dx, double dy) {
+    m_turn.drag(static_cast<float>(dx), static_cast<float>(dy), width());
+    turned();
+}
+
+void OrbitalView::turned() {
+    m_settle->start();
+    update();
+}
+
 void OrbitalView::initializeGL() {
     m_scene = std::make_unique<SurfaceScene>(m_state.kolor[2], m_state.kolor[1]);
     m_scene->initialize();
@@ -72,7 +87,7 @@ void OrbitalView::paintGL() {
     if (m_scene->surface() != m_builder.latest()) {
         m_scene->setSurface(m_builder.latest());
     }
-    m_scene->draw(width, height, m_turn);
+    m_scene->draw(width, height, m_turn, m_settle->isActive());
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(1 / ratio, 1 / ratio);
@@ -95,10 +110,10 @@ SurfacePictures::~SurfacePictures() {
 bool SurfacePictures::makeCurrent() {
     if (!m_context) {
         m_offscreen = std::make_unique<QOffscreenSurface>();
-        m_offscreen->setFormat(surfaceFormat());
+        m_offscreen->setFormat(surfaceFormat(0));
         m_offscreen->create();
         m_context = std::make_unique<QOpenGLContext>();
-        m_context->setFormat(surfaceFormat());
+        m_context->setFormat(surfaceFormat(0));
         m_context->create();
     }
     if (!m_context->isValid() || !m_context->makeCurrent(m_offscreen.get())) {
@@ -170,15 +185,14 @@ void OrbitalView::mousePressEvent(QMouseEvent* event) {
 void OrbitalView::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) {
         const QPointF delta = event->position() - m_last;
-        m_turn.drag(static_cast<float>(delta.x()), static_cast<float>(delta.y()), width());
-        update();
+        turnBy(delta.x(), delta.y());
     }
     m_last = event->position();
 }
 
 void OrbitalView::wheelEvent(QWheelEvent* event) {
     m_turn.wheel(event->angleDelta().y());
-    update();
+    turned();
     event->accept();
 }
 

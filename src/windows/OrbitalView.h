@@ -10,6 +10,7 @@
 #include <memory>
 
 class QOffscreenSurface;
+class QTimer;
 class QOpenGLContext;
 
 namespace nodalux {
@@ -31,6 +32,8 @@ public:
 
     // Turns back to the start.
     void resetTurn();
+    // Turns as a drag of (dx, dy) pixels does.
+    void turnBy(double dx, double dy);
 
 protected:
     void initializeGL() override;
@@ -44,12 +47,19 @@ private:
     const PlotState& m_state;
     SurfaceBuilder& m_builder;
     ViewTurn& m_turn;
+    // Marks the view as turning: it shows the coarser mesh until a moment after the last
+    // turn or zoom, then the fine one.
+    void turned();
+
     std::unique_ptr<SurfaceScene> m_scene;
     QPointF m_last;
+    QTimer* m_settle;
 };
 
-// The surface format the views ask for: OpenGL 3.3 core with depth and multisampling.
-QSurfaceFormat surfaceFormat();
+// The surface format the views ask for: OpenGL 3.3 core with depth; samples per pixel for
+// smooth edges (the view on the screen takes none: on a software renderer four would
+// cost it most of its frames).
+QSurfaceFormat surfaceFormat(int samples);
 
 // Draws surfaces off the screen, in an OpenGL context of its own, so that saving, printing
 // and copying need no 3-D view on the screen.

@@ -15,6 +15,8 @@ std::shared_ptr<const Surface> makeSurface(const SurfaceRequest& request) {
     surface->level = isoLevelFor(grid, request.probability);
     if (surface->level > 0) {
         surface->mesh = extractSurface(grid, surface->level);
+        surface->turning =
+            extractSurface(sampleOrbital(request.orbital, turningGridSize), surface->level);
     }
     return surface;
 }

@@ -11,8 +11,11 @@
 namespace nodalux {
 
 // The grid the surfaces are found on: 128 points a side keeps the lobes of 6h round and
-// takes about 60 ms on two cores.
+// takes about 60 ms on two cores. While the view turns it shows the surface of a grid of
+// 64: a quarter of the triangles, which a software renderer turns at 30 frames a second
+// at 1280 x 800 where it manages 10 with the fine one.
 inline constexpr int surfaceGridSize = 128;
+inline constexpr int turningGridSize = 64;
 
 // What a surface is made from: the orbital and the probability it encloses (0 to 1).
 struct SurfaceRequest {
@@ -31,6 +34,7 @@ struct Surface {
     double extent = 0;
     double level = 0;
     Mesh mesh;
+    Mesh turning; // the same level on the coarser grid, shown while the view turns
 };
 
 // The surface of the request, worked out on the calling thread.

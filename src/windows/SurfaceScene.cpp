@@ -133,8 +133,10 @@ bool SurfaceScene::initialize() {
     m_program.bindAttributeLocation("sign", 2);
     m_ready = m_program.link();
     m_vao.create(); // where there are none, the attributes are set at every draw
-    m_vertices.create();
-    m_indices.create();
+    for (MeshBuffers* buffers : {&m_fine, &m_coarse}) {
+        buffers->vertices.create();
+        buffers->indices.create();
+    }
     m_axes.create();
     m_uploaded = false;
     return m_ready;
@@ -145,29 +147,33 @@ void SurfaceScene::setSurface(std::shared_ptr<const Surface> surface) {
     m_uploaded = false;
 }
 
-void SurfaceScene::upload() {
+void SurfaceScene::upload(const Mesh* mesh, MeshBuffers& buffers) {
     std::vector<float> data;
     std::vector<std::uint32_t> indices;
-    if (m_surface) {
-        const Mesh& mesh = m_surface->mesh;
-        data.reserve(mesh.positions.size() * floatsPerVertex);
-        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-            const auto& p = mesh.positions[i];
-            const auto& n = mesh.normals[i];
-            const float sign = i < mesh.sign.size() ? static_cast<float>(mesh.sign[i]) : 1.0f;
+    if (mesh) {
+        data.reserve(mesh->positions.size() * floatsPerVertex);
+        for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
+            const auto& p = mesh->positions[i];
+            const auto& n = mesh->normals[i];
+            const float sign = i < mesh->sign.size() ? static_cast<float>(mesh->sign[i]) : 1.0f;
             data.insert(data.end(), {p[0], p[1], p[2], n[0], n[1], n[2], sign});
         }
-        indices.reserve(mesh.triangles.size() * 3);
-        for (const auto& t : mesh.triangles) {
+        indices.reserve(mesh->triangles.size() * 3);
+        for (const auto& t : mesh->triangles) {
             indices.insert(indices.end(), {t[0], t[1], t[2]});
         }
     }
-    m_vertices.bind();
-    m_vertices.allocate(data.data(), static_cast<int>(data.size() * sizeof(float)));
-    m_indices.bind();
-    m_indices.allocate(indices.data(), static_cast<int>(indices.size() * sizeof(std::uint32_t)));
-    m_indexCount = static_cast<int>(indices.size());
+    buffers.vertices.bind();
+    buffers.vertices.allocate(data.data(), static_cast<int>(data.size() * sizeof(float)));
+    buffers.indices.bind();
+    buffers.indices.allocate(indices.data(),
+                             static_cast<int>(indices.size() * sizeof(std::uint32_t)));
+    buffers.indexCount = static_cast<int>(indices.size());
+}
 
+void SurfaceScene::upload() {
+    upload(m_surface ? &m_surface->mesh : nullptr, m_fine);
+    upload(m_surface ? &m_surface->turning : nullptr, m_coarse);
     const float a = 1.25f * reachOf(m_surface.get());
     const std::vector<float> axes{-a, 0, 0, 0, 0, 0, 0, a, 0, 0, 0, 0, 0, 0,
                                   0, -a, 0, 0, 0, 0, 0, 0, a, 0, 0, 0, 0, 0,
@@ -203,7 +209,7 @@ void SurfaceScene::bindAttributes(QOpenGLBuffer& buffer) {
     m_program.setAttributeBuffer(2, GL_FLOAT, 6 * sizeof(float), 1, stride);
 }
 
-void SurfaceScene::draw(int width, int height, const ViewTurn& turn) {
+void SurfaceScene::draw(int width, int height, const ViewTurn& turn, bool turning) {
     glViewport(0, 0, width, height);
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -226,11 +232,12 @@ void SurfaceScene::draw(int width, int height, const ViewTurn& turn) {
     bindAttributes(m_axes);
     glDrawArrays(GL_LINES, 0, 6);
 
-    if (m_indexCount > 0) {
+    MeshBuffers& mesh = turning && m_coarse.indexCount > 0 ? m_coarse : m_fine;
+    if (mesh.indexCount > 0) {
         m_program.setUniformValue("lit", 1.0f);
-        bindAttributes(m_vertices);
-        m_indices.bind();
-        glDrawElements(GL_TRIANGLES, m_indexCount, GL_UNSIGNED_INT, nullptr);
+        bindAttributes(mesh.vertices);
+        mesh.indices.bind();
+        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     }
     m_program.release();
     glDisable(GL_DEPTH_TEST);

@@ -44,27 +44,33 @@ public:
     // The surface to draw from the next draw on.
     void setSurface(std::shared_ptr<const Surface> surface);
     const std::shared_ptr<const Surface>& surface() const { return m_surface; }
-    // Draws on the bound framebuffer of width x height pixels, cleared to white.
-    void draw(int width, int height, const ViewTurn& turn);
+    // Draws on the bound framebuffer of width x height pixels, cleared to white: the
+    // surface's coarser mesh while turning.
+    void draw(int width, int height, const ViewTurn& turn, bool turning = false);
     // The names of the axes at their ends, for the same size and turn, in ink.
     void drawAxisNames(QPainter& painter, int width, int height, const ViewTurn& turn) const;
 
 private:
     QMatrix4x4 viewMatrix(int width, int height, const ViewTurn& turn) const;
+    struct MeshBuffers {
+        QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
+        QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};
+        int indexCount = 0;
+    };
     void upload();
+    void upload(const Mesh* mesh, MeshBuffers& buffers);
     void bindAttributes(QOpenGLBuffer& buffer);
 
     Color m_plus;
     Color m_minus;
     QOpenGLShaderProgram m_program;
     QOpenGLVertexArrayObject m_vao;
-    QOpenGLBuffer m_vertices{QOpenGLBuffer::VertexBuffer};
-    QOpenGLBuffer m_indices{QOpenGLBuffer::IndexBuffer};
+    MeshBuffers m_fine;
+    MeshBuffers m_coarse;
     QOpenGLBuffer m_axes{QOpenGLBuffer::VertexBuffer};
     std::shared_ptr<const Surface> m_surface;
     bool m_uploaded = false;
     bool m_ready = false;
-    int m_indexCount = 0;
 };
 
 } // namespace nodalux
