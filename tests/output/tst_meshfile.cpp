@@ -37,7 +37,7 @@ QByteArray contents(const QString& path) {
 
 } // namespace
 
-class TestMeshExport : public QObject {
+class TestMeshFile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -49,12 +49,12 @@ private slots:
     void fullDiskLeavesTheOldFile();
 };
 
-void TestMeshExport::initTestCase() {
+void TestMeshFile::initTestCase() {
     ignoreFileSizeSignal();
     QVERIFY(twoP().triangles.size() > 100);
 }
 
-void TestMeshExport::fileHoldsTheWritersBytes_data() {
+void TestMeshFile::fileHoldsTheWritersBytes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("millimetres");
     QTest::addColumn<bool>("obj");
@@ -67,7 +67,7 @@ void TestMeshExport::fileHoldsTheWritersBytes_data() {
     QTest::newRow("no suffix: STL") << "2p" << 0.0 << false << "2p";
 }
 
-void TestMeshExport::fileHoldsTheWritersBytes() {
+void TestMeshFile::fileHoldsTheWritersBytes() {
     QFETCH(QString, name);
     QFETCH(double, millimetres);
     QFETCH(bool, obj);
@@ -88,7 +88,7 @@ void TestMeshExport::fileHoldsTheWritersBytes() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
 }
 
-void TestMeshExport::cancelledDialogWritesNothing() {
+void TestMeshFile::cancelledDialogWritesNothing() {
     QTemporaryDir dir;
     FakeDesktop desktop;
     desktop.saveFile.reset();
@@ -97,7 +97,7 @@ void TestMeshExport::cancelledDialogWritesNothing() {
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
-void TestMeshExport::emptySurfaceIsReported() {
+void TestMeshFile::emptySurfaceIsReported() {
     QTemporaryDir dir;
     FakeDesktop desktop;
     desktop.saveFile = dir.filePath("empty.stl");
@@ -107,7 +107,7 @@ void TestMeshExport::emptySurfaceIsReported() {
     QVERIFY(!QFile::exists(*desktop.saveFile));
 }
 
-void TestMeshExport::fullDiskLeavesTheOldFile() {
+void TestMeshFile::fullDiskLeavesTheOldFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("2p.stl");
     {
@@ -129,5 +129,5 @@ void TestMeshExport::fullDiskLeavesTheOldFile() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"2p.stl"});
 }
 
-QTEST_MAIN(TestMeshExport)
-#include "tst_meshexport.moc"
+QTEST_MAIN(TestMeshFile)
+#include "tst_meshfile.moc"
