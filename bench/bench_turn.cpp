@@ -79,6 +79,7 @@ int main(int argc, char* argv[]) {
                 "processor time %.1f ms a frame (%zu frames, %zu triangles while turning, %zu at "
                 "rest)\n",
                 view.width(), view.height(), wall, 1000.0 / wall, median(processor), times.size(),
-                builder.latest()->turning.triangles.size(), builder.latest()->mesh.triangles.size());
+                builder.latest()->turning.triangles.size(),
+                builder.latest()->mesh.triangles.size());
     return 0;
 }

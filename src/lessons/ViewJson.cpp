@@ -214,7 +214,9 @@ QJsonObject viewToJson(const LessonView& view) {
     };
     return QJsonObject{
         {"name", QString::fromStdString(view.name)},
-        {"plot", v.orbital ? "orbital" : v.angular ? "angular" : "radial"},
+        {"plot", v.orbital   ? "orbital"
+                 : v.angular ? "angular"
+                             : "radial"},
         {"radial", QJsonObject{{"orbitals", orbitals},
                                {"charges", QString::fromStdString(v.charges)},
                                {"maxRadius", static_cast<double>(v.maxx)},

@@ -137,15 +137,14 @@ std::string describeView(const ViewSettings& v) {
         std::string text = integerToText(v.orbitaln) +
                            std::string(angularNames[static_cast<std::size_t>(v.orbitalang)]) +
                            ", Z* = " + singleToText(v.orbitalz) + ", ";
-        text += v.orbitalview == 1 ? std::string(cutPlaneNames[static_cast<std::size_t>(
-                                         v.orbitalplane)]) +
-                                         " cut"
-                                   : singleToText(v.orbitalprob) + " %";
-        return v.orbitalview == 2 ? text + " and " +
-                                        std::string(cutPlaneNames[static_cast<std::size_t>(
-                                            v.orbitalplane)]) +
-                                        " cut"
-                                  : text;
+        text += v.orbitalview == 1
+                    ? std::string(cutPlaneNames[static_cast<std::size_t>(v.orbitalplane)]) + " cut"
+                    : singleToText(v.orbitalprob) + " %";
+        return v.orbitalview == 2
+                   ? text + " and " +
+                         std::string(cutPlaneNames[static_cast<std::size_t>(v.orbitalplane)]) +
+                         " cut"
+                   : text;
     }
     if (v.angular) {
         std::string text(angularNames[static_cast<std::size_t>(v.angorbital)]);

@@ -17,8 +17,8 @@ QByteArray meshFileBytes(const Mesh& mesh, MeshFormat format, double millimetres
     if (!(scale > 0)) {
         return {};
     }
-    const std::string bytes = format == MeshFormat::obj ? meshToObj(mesh, scale)
-                                                        : meshToStl(mesh, scale);
+    const std::string bytes =
+        format == MeshFormat::obj ? meshToObj(mesh, scale) : meshToStl(mesh, scale);
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -48,8 +48,8 @@ void exportMesh(const Mesh& mesh, double millimetres, Desktop& desktop,
     }
     if (!written) {
         desktop.showProblem(
-            title, QCoreApplication::translate("MeshExport", "The mesh was not exported.\n%1")
-                       .arg(error));
+            title,
+            QCoreApplication::translate("MeshExport", "The mesh was not exported.\n%1").arg(error));
     }
 }
 

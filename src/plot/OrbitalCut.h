@@ -12,9 +12,9 @@ namespace nodalux {
 
 // A plane through the nucleus that the cut shows, with the names of its two axes.
 struct CutPlane {
-    std::string_view caption;   // "xz plane, y=0"
-    std::string_view across;    // the horizontal axis
-    std::string_view up;        // the vertical axis
+    std::string_view caption;    // "xz plane, y=0"
+    std::string_view across;     // the horizontal axis
+    std::string_view up;         // the vertical axis
     std::array<double, 3> uAxis; // the horizontal axis as a unit vector
     std::array<double, 3> vAxis; // the vertical one
 };

@@ -159,10 +159,8 @@ PictureSize surfacePictureSize(const PlotState& s) {
 void orbitalPlot(PlotState& s, Graphics& g) {
     const PictureSize size = surfacePictureSize(s);
     const bool picture = s.orbitalpicture && s.orbitalpicture->valid() && size.width > 0;
-    if (s.orbitalview == 0) {
-        if (picture) {
-            g.DrawImage(*s.orbitalpicture, 0, 0, size.width, size.height);
-        }
+    if (s.orbitalview == 0 && picture) {
+        g.DrawImage(*s.orbitalpicture, 0, 0, size.width, size.height);
         return;
     }
     if (s.orbitalview == 2 && picture) {

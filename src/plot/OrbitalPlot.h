@@ -16,7 +16,7 @@ PictureSize surfacePictureSize(const PlotState& s);
 
 // The orbital plot: the cut alone, or orbitalpicture (the surface as the 3-D view renders
 // it) alone, or the picture in the left half and the cut in the right. Without a picture
-// the cut fills the plot area where it is asked for, and the surface leaves it empty.
+// (no OpenGL, as for `nodalux render`) the cut fills the plot area.
 void orbitalPlot(PlotState& s, Graphics& g);
 
 } // namespace nodalux

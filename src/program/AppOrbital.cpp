@@ -16,8 +16,8 @@ WindowOrbital* App::orbitalChooser() const {
 
 void App::showOrbital() {
     // A window being closed is deleted a moment later: make a fresh one already.
-    if (!m_orbital || (m_orbital->isHidden() &&
-                       m_orbital->testAttribute(Qt::WA_WState_ExplicitShowHide))) {
+    if (!m_orbital ||
+        (m_orbital->isHidden() && m_orbital->testAttribute(Qt::WA_WState_ExplicitShowHide))) {
         m_orbital = new WindowOrbital(m_state, *m_window1, *this, [this] { exportMesh(); });
     }
     m_orbital->show();
@@ -35,7 +35,8 @@ void App::exportMesh() {
                                       std::string(angularNames[static_cast<std::size_t>(
                                           std::clamp<Integer>(request.orbital.angorbital, 0, 15))]))
                                       .remove(QLatin1Char(' '))
-                                      .remove(QLatin1Char('(')).remove(QLatin1Char(')')));
+                                      .remove(QLatin1Char('('))
+                                      .remove(QLatin1Char(')')));
     nodalux::exportMesh(surface->mesh, static_cast<double>(m_state.orbitalmm), *m_desktop, name);
 }
 

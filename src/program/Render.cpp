@@ -21,8 +21,8 @@ namespace {
 // A plot window that is never shown: only its size and the plot its title selects.
 class FixedView final : public PlotView {
 public:
-    FixedView(int width, int height, bool angular)
-        : m_size(width, height), m_title(angular ? angularTitle : radialTitle) {}
+    FixedView(int width, int height, std::string_view title)
+        : m_size(width, height), m_title(title) {}
     QSize plotSize() const override { return m_size; }
     std::string plotTitle() const override { return m_title; }
     void refresh() override {}
@@ -56,14 +56,19 @@ QByteArray renderView(const ViewSettings& v, const RenderRequest& request, const
                       QString& error) {
     const PlotState s = renderState(v, request.width, request.height, request.stamp);
     if (request.format == QLatin1String("csv")) {
-        if (v.angular) {
-            error = QStringLiteral("csv holds the curves of a radial plot; an angular view goes "
-                                   "to png, svg or pdf");
+        if (v.angular || v.orbital) {
+            error = QStringLiteral("csv holds the curves of a radial plot; an %1 view goes "
+                                   "to png, svg or pdf")
+                        .arg(v.orbital ? QStringLiteral("orbital") : QStringLiteral("angular"));
             return {};
         }
         return QByteArray::fromStdString(curvesCsv(s, s.landmarks, false));
     }
-    const FixedView view(request.width, request.height, v.angular);
+    // Without a window there is no 3-D view: an orbital view draws its cut.
+    const FixedView view(request.width, request.height,
+                         v.orbital   ? orbitalTitle
+                         : v.angular ? angularTitle
+                                     : radialTitle);
     if (request.format == QLatin1String("svg")) {
         return plotSvg(s, view, moment, error);
     }

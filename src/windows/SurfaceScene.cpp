@@ -99,7 +99,8 @@ constexpr int floatsPerVertex = 7; // position, normal, sign
 
 QQuaternion ViewTurn::startRotation() {
     // z upright (the view's y), x towards the lower left, y to the right, seen from above.
-    return QQuaternion::fromAxisAndAngle(1, 0, 0, 20) * QQuaternion::fromAxisAndAngle(0, 1, 0, -35) *
+    return QQuaternion::fromAxisAndAngle(1, 0, 0, 20) *
+           QQuaternion::fromAxisAndAngle(0, 1, 0, -35) *
            QQuaternion::fromAxisAndAngle(1, 0, 0, -90);
 }
 
@@ -175,9 +176,8 @@ void SurfaceScene::upload() {
     upload(m_surface ? &m_surface->mesh : nullptr, m_fine);
     upload(m_surface ? &m_surface->turning : nullptr, m_coarse);
     const float a = 1.25f * reachOf(m_surface.get());
-    const std::vector<float> axes{-a, 0, 0, 0, 0, 0, 0, a, 0, 0, 0, 0, 0, 0,
-                                  0, -a, 0, 0, 0, 0, 0, 0, a, 0, 0, 0, 0, 0,
-                                  0, 0, -a, 0, 0, 0, 0, 0, 0, a, 0, 0, 0, 0};
+    const std::vector<float> axes{-a, 0, 0, 0, 0, 0, 0, a, 0, 0,  0, 0, 0, 0, 0, -a, 0, 0, 0, 0, 0,
+                                  0,  a, 0, 0, 0, 0, 0, 0, 0, -a, 0, 0, 0, 0, 0, 0,  a, 0, 0, 0, 0};
     m_axes.bind();
     m_axes.allocate(axes.data(), static_cast<int>(axes.size() * sizeof(float)));
     m_uploaded = true;

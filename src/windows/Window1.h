@@ -85,7 +85,7 @@ private:
     QSplitter* m_split;
     SurfaceBuilder m_surfaces;
     ViewTurn m_turn;
-    OrbitalView* m_surfaceView = nullptr; // made when first shown
+    OrbitalView* m_surfaceView = nullptr;                // made when first shown
     mutable std::unique_ptr<SurfacePictures> m_pictures; // made for the first picture
     QImage m_buffer;
     // The plot in m_buffer is drawn anew only after refresh() or when size or title change;

@@ -97,13 +97,13 @@ void WindowOrbital::addControls() {
     m_probability->setRange(5, 99);
     m_probability->setSuffix(QStringLiteral(" %"));
 
-    m_viewGroup = addRadioColumn(m_views.data(), 3, "RadioButton1",
-                                 {tr("surface"), tr("cut"), tr("both")}, {290, 78, 140, 86},
-                                 tr("Show"), "GroupBox2");
-    m_planeGroup = addRadioColumn(
-        m_planes.data(), 4, "RadioButton2",
-        {tr("xy plane"), tr("xz plane"), tr("yz plane"), tr("plane x = y")}, {290, 170, 140, 106},
-        tr("Cut"), "GroupBox3");
+    m_viewGroup =
+        addRadioColumn(m_views.data(), 3, "RadioButton1", {tr("surface"), tr("cut"), tr("both")},
+                       {290, 78, 140, 86}, tr("Show"), "GroupBox2");
+    m_planeGroup =
+        addRadioColumn(m_planes.data(), 4, "RadioButton2",
+                       {tr("xy plane"), tr("xz plane"), tr("yz plane"), tr("plane x = y")},
+                       {290, 170, 140, 106}, tr("Cut"), "GroupBox3");
 
     addLabel("Label8", tr("Live Edit"), {330, 284, 80, 20});
     addOutputButtons(m_actions, {320, 310, 110, 30}, {320, 344, 110, 30}, {320, 378, 110, 30});

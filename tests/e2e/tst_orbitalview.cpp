@@ -83,8 +83,9 @@ void TestOrbitalView::surfaceShowsBothSigns() {
         lobes = lobesIn(shot, plot->geometry.intersected(shot.rect()));
     }
     shot.save(QStringLiteral("orbitalview-3dz2.png"));
-    QVERIFY2(lobes.red >= 2000 && lobes.blue >= 2000,
-             qPrintable(QStringLiteral("%1 red and %2 blue pixels").arg(lobes.red).arg(lobes.blue)));
+    QVERIFY2(
+        lobes.red >= 2000 && lobes.blue >= 2000,
+        qPrintable(QStringLiteral("%1 red and %2 blue pixels").arg(lobes.red).arg(lobes.blue)));
 
     xdotool({"key", "ctrl+q"});
     QVERIFY2(program.waitForFinished(10000), "Ctrl+Q did not end the program");

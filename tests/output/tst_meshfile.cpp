@@ -81,8 +81,7 @@ void TestMeshFile::fileHoldsTheWritersBytes() {
     QCOMPARE(desktop.lastDefaultSuffix, QStringLiteral("stl"));
     const double scale = millimetres > 0 ? millimetreScale(twoP(), millimetres) : 1.0;
     QVERIFY(scale > 0);
-    const QByteArray expected =
-        bytes(obj ? meshToObj(twoP(), scale) : meshToStl(twoP(), scale));
+    const QByteArray expected = bytes(obj ? meshToObj(twoP(), scale) : meshToStl(twoP(), scale));
     QCOMPARE(contents(dir.filePath(written)), expected);
     // Nothing else beside it: the temporary file took the name.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});

@@ -46,7 +46,7 @@ private slots:
 
 void TestOrbitalOutput::savedPictureHasTheSurfaceBesideTheCut_data() {
     QTest::addColumn<int>("view");
-    QTest::addColumn<QSize>("asked");   // of the view, at the saving factor 4
+    QTest::addColumn<QSize>("asked");    // of the view, at the saving factor 4
     QTest::addColumn<bool>("leftGreen"); // the surface at the left quarter's middle
     QTest::addColumn<bool>("rightGreen");
     QTest::newRow("surface: the whole picture") << 0 << QSize(3200, 2400) << true << true;

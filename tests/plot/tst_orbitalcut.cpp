@@ -36,7 +36,8 @@ std::vector<RecordedCall> nodeLines(const RecordingGraphics& g, const CutFrame& 
     bool afterMap = false;
     const double half = f.side / 2;
     const auto onFrame = [&](double x, double y) {
-        return std::abs(std::abs(x - f.cx) - half) < 1e-6 || std::abs(std::abs(y - f.cy) - half) < 1e-6;
+        return std::abs(std::abs(x - f.cx) - half) < 1e-6 ||
+               std::abs(std::abs(y - f.cy) - half) < 1e-6;
     };
     for (const RecordedCall& call : g.calls()) {
         afterMap = afterMap || call.op == Op::DrawImage;
@@ -144,8 +145,9 @@ void TestOrbitalCut::nodeLinesLieOnTheZeros() {
             const double y = a[1] + (a[3] - a[1]) * k / steps;
             const double u = (x - f.cx) * pixel;
             const double v = (f.cy - y) * pixel;
-            QVERIFY2(zeroWithinPixel(o, p, u, v, pixel),
-                     qPrintable(QStringLiteral("no zero within a pixel of (%1, %2)").arg(x).arg(y)));
+            QVERIFY2(
+                zeroWithinPixel(o, p, u, v, pixel),
+                qPrintable(QStringLiteral("no zero within a pixel of (%1, %2)").arg(x).arg(y)));
             ++checked;
         }
     }
@@ -207,16 +209,22 @@ void TestOrbitalCut::surfacePictureStandsLeftOfTheCut() {
     QVERIFY(images[1].args[0] >= 400);
     QVERIFY(images[1].args[0] + images[1].args[2] <= 800);
 
-    // Without a picture the cut has the whole area; the surface alone leaves it empty.
-    s.orbitalpicture.reset();
-    RecordingGraphics cutOnly;
-    display(s, cutOnly, orbitalTitle);
-    QVERIFY(cutOnly.calls(Op::DrawImage)[0].args[0] < 400);
+    // The surface alone fills the area with its picture.
     s.orbitalview = 0;
-    RecordingGraphics empty;
-    display(s, empty, orbitalTitle);
-    QVERIFY(empty.calls(Op::DrawImage).empty());
-    QVERIFY(empty.calls(Op::DrawLine).empty());
+    RecordingGraphics surface;
+    display(s, surface, orbitalTitle);
+    QCOMPARE(surface.calls(Op::DrawImage).size(), std::size_t(1));
+    QCOMPARE(surface.calls(Op::DrawImage)[0].args, (std::vector<double>{0, 0, 800, 600}));
+    QVERIFY(surface.calls(Op::DrawLine).empty());
+    // Without a picture the cut has the whole area, whatever was asked for.
+    s.orbitalpicture.reset();
+    for (const Integer view : {0, 2}) {
+        s.orbitalview = view;
+        RecordingGraphics cutOnly;
+        display(s, cutOnly, orbitalTitle);
+        QCOMPARE(cutOnly.calls(Op::DrawImage).size(), std::size_t(1));
+        QVERIFY(cutOnly.calls(Op::DrawImage)[0].args[0] < 400);
+    }
 }
 
 void TestOrbitalCut::orbitalThatIsNotPlottedDrawsNothing() {

@@ -3,6 +3,7 @@
 #include "program/App.h"
 #include "windows/Window1.h"
 #include "windows/WindowIntro.h"
+#include "windows/WindowOrbital.h"
 #include "windows/WindowPreferences.h"
 #include "windows/WindowRadchoice.h"
 #include "windows/WindowSlater.h"
@@ -150,15 +151,18 @@ void TestMenus::menuItemsAndShortcuts() {
 
 void TestMenus::toolsMenuItems() {
     Window1& window = m_app->window1();
-    const QStringList tools{"ToolsSlater",    "ToolsLandmarks", "ToolsProbabilities", "",
-                            "ToolsExportSvg", "ToolsExportPdf", "ToolsExportData",    "ToolsCopy"};
-    const QStringList texts{"Z* from Slater's Rules...",
+    const QStringList tools{
+        "ToolsOrbital",   "ToolsSlater",    "ToolsLandmarks",  "ToolsProbabilities", "",
+        "ToolsExportSvg", "ToolsExportPdf", "ToolsExportData", "ToolsExportMesh",    "ToolsCopy"};
+    const QStringList texts{"Orbital...",
+                            "Z* from Slater's Rules...",
                             "Radial Landmarks",
                             "Probability Table",
                             "",
                             "Export SVG…",
                             "Export PDF…",
                             "Export Data…",
+                            "Export Mesh…",
                             "Copy plot"};
     const auto actions = window.menuBar()->findChild<QMenu*>("ToolsMenu")->actions();
     QCOMPARE(actions.size(), tools.size());
@@ -167,6 +171,17 @@ void TestMenus::toolsMenuItems() {
         QCOMPARE(actions[i]->text(), texts[i]);
     }
     QCOMPARE(window1Actions(window, "ToolsCopy")->shortcut(), QKeySequence(QKeySequence::Copy));
+
+    // Orbital... (Ctrl+3) titles the plot window for the whole orbital and opens its chooser
+    // (the cut alone: the tests' screen has no OpenGL for the surface).
+    QCOMPARE(window1Actions(window, "ToolsOrbital")->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+3")));
+    m_app->state().orbitalview = 1;
+    window1Actions(window, "ToolsOrbital")->trigger();
+    settle();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Orbital"));
+    QVERIFY(m_app->orbitalChooser() && m_app->orbitalChooser()->isVisible());
+    QVERIFY(!window.surfaceView());
 }
 
 void TestMenus::copyKeyCopiesThePlotFromThePlotWindowOnly() {
