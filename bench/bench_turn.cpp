@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     s.orbitalang = 4;
     SurfaceBuilder builder;
     ViewTurn turn;
-    OrbitalView view(s, builder, turn, nullptr);
+    OrbitalView view(s, builder, turn);
     view.resize(argc > 2 ? std::atoi(argv[2]) : 1280, argc > 3 ? std::atoi(argv[3]) : 800);
     builder.request(surfaceRequestOf(s));
     QObject::connect(&builder, &SurfaceBuilder::ready, &view, [&view] { view.show(); });
@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     double processorStart = 0;
     QElapsedTimer clock;
     int warmUp = 10;
-    QObject::connect(&view, &QOpenGLWidget::frameSwapped, &view, [&] {
+    QObject::connect(&view, &QOpenGLWindow::frameSwapped, &view, [&] {
         if (!builder.latest()) {
             return;
         }

@@ -39,18 +39,13 @@ QSurfaceFormat surfaceFormat(int samples) {
     return format;
 }
 
-OrbitalView::OrbitalView(const PlotState& s, SurfaceBuilder& builder, ViewTurn& turn,
-                         QWidget* parent)
-    : QOpenGLWidget(parent), m_state(s), m_builder(builder), m_turn(turn),
-      m_settle(new QTimer(this)) {
+OrbitalView::OrbitalView(const PlotState& s, SurfaceBuilder& builder, ViewTurn& turn)
+    : m_state(s), m_builder(builder), m_turn(turn), m_settle(new QTimer(this)) {
     m_settle->setSingleShot(true);
     m_settle->setInterval(200);
-    connect(m_settle, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(m_settle, &QTimer::timeout, this, qOverload<>(&QPaintDeviceWindow::update));
     setObjectName(QStringLiteral("OrbitalView"));
     setFormat(surfaceFormat(0));
-    setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(64, 64);
-    setAccessibleName(tr("Orbital surface"));
     connect(&m_builder, &SurfaceBuilder::ready, this, [this] { update(); });
 }
 
@@ -81,7 +76,7 @@ void OrbitalView::initializeGL() {
 }
 
 void OrbitalView::paintGL() {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = devicePixelRatio();
     const int width = static_cast<int>(std::lround(this->width() * ratio));
     const int height = static_cast<int>(std::lround(this->height() * ratio));
     if (m_scene->surface() != m_builder.latest()) {
@@ -179,7 +174,6 @@ std::shared_ptr<const RgbImage> SurfacePictures::picture(std::shared_ptr<const S
 
 void OrbitalView::mousePressEvent(QMouseEvent* event) {
     m_last = event->position();
-    setFocus();
 }
 
 void OrbitalView::mouseMoveEvent(QMouseEvent* event) {
@@ -201,7 +195,7 @@ void OrbitalView::keyPressEvent(QKeyEvent* event) {
         resetTurn();
         return;
     }
-    QOpenGLWidget::keyPressEvent(event);
+    QOpenGLWindow::keyPressEvent(event);
 }
 
 } // namespace nodalux

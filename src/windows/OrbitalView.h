@@ -5,7 +5,7 @@
 #include "windows/SurfaceBuilder.h"
 #include "windows/SurfaceScene.h"
 
-#include <QOpenGLWidget>
+#include <QOpenGLWindow>
 
 #include <memory>
 
@@ -21,13 +21,18 @@ SurfaceRequest surfaceRequestOf(const PlotState& s);
 // The 3-D view of the orbital: the surface of the state's settings, lit and coloured by the
 // sign of psi, with its axes. Dragging turns it, the wheel zooms, Home or R turns it back.
 // Surfaces are worked out in the background; until the new one is ready the old one stays.
-class OrbitalView : public QOpenGLWidget {
+//
+// A window of its own, which the plot window holds in a container: it draws straight into
+// its window, where a widget draws into a buffer that is then copied into the plot
+// window's. On Mesa's software renderer at 1280 x 800 that copy took half of every frame
+// (a frame's processor time 33 ms as a widget, 15 ms as a window).
+class OrbitalView : public QOpenGLWindow {
     Q_OBJECT
 
 public:
     // Shows the surfaces that builder makes, turned as turn says; a turn by the user is
     // written there.
-    OrbitalView(const PlotState& s, SurfaceBuilder& builder, ViewTurn& turn, QWidget* parent);
+    OrbitalView(const PlotState& s, SurfaceBuilder& builder, ViewTurn& turn);
     ~OrbitalView() override;
 
     // Turns back to the start.

@@ -96,7 +96,7 @@ void Window1::refresh() {
     m_plotStale = true;
     arrangeViews();
     m_canvas->update();
-    if (m_surfaceView && m_surfaceView->isVisible()) {
+    if (m_surfaceBox && m_surfaceBox->isVisible()) {
         m_surfaceView->update();
     }
 }
@@ -108,13 +108,18 @@ void Window1::arrangeViews() {
     if (surface) {
         m_surfaces.request(surfaceRequestOf(m_state));
         if (!m_surfaceView) {
-            m_surfaceView = new OrbitalView(m_state, m_surfaces, m_turn, m_split);
-            m_split->insertWidget(0, m_surfaceView);
+            m_surfaceView = new OrbitalView(m_state, m_surfaces, m_turn);
+            m_surfaceBox = QWidget::createWindowContainer(m_surfaceView, m_split);
+            m_surfaceBox->setObjectName(QStringLiteral("OrbitalViewBox"));
+            m_surfaceBox->setFocusPolicy(Qt::StrongFocus);
+            m_surfaceBox->setMinimumSize(64, 64);
+            m_surfaceBox->setAccessibleName(tr("Orbital surface"));
+            m_split->insertWidget(0, m_surfaceBox);
         }
     }
-    const bool wasBoth = m_surfaceView && !m_surfaceView->isHidden() && !m_canvas->isHidden();
-    if (m_surfaceView) {
-        m_surfaceView->setVisible(surface);
+    const bool wasBoth = m_surfaceBox && !m_surfaceBox->isHidden() && !m_canvas->isHidden();
+    if (m_surfaceBox) {
+        m_surfaceBox->setVisible(surface);
     }
     m_canvas->setVisible(plot);
     if (surface && plot && !wasBoth) {
@@ -124,8 +129,8 @@ void Window1::arrangeViews() {
 }
 
 Window1::~Window1() {
-    // The view draws what the builder makes: it goes first.
-    delete m_surfaceView;
+    // The view draws what the builder makes: it goes first, with its container.
+    delete m_surfaceBox;
 }
 
 std::shared_ptr<const Surface> Window1::surfaceNow() const {

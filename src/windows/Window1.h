@@ -86,6 +86,7 @@ private:
     SurfaceBuilder m_surfaces;
     ViewTurn m_turn;
     OrbitalView* m_surfaceView = nullptr;                // made when first shown
+    QWidget* m_surfaceBox = nullptr;                     // holds it in the splitter, and owns it
     mutable std::unique_ptr<SurfacePictures> m_pictures; // made for the first picture
     QImage m_buffer;
     // The plot in m_buffer is drawn anew only after refresh() or when size or title change;

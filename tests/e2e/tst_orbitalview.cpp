@@ -1,11 +1,14 @@
 // The orbital's 3-D view on a real X server with Mesa's software renderer (llvmpipe), as on
 // a machine without a graphics card: 3d z2 opened from a lesson shows its red lobes and its
-// blue ring. The screenshot is left in the working folder for a person to look at.
+// blue ring, on the screen and in the picture that copying draws off the screen. The
+// screenshot is left in the working folder for a person to look at.
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -86,6 +89,24 @@ void TestOrbitalView::surfaceShowsBothSigns() {
     QVERIFY2(
         lobes.red >= 2000 && lobes.blue >= 2000,
         qPrintable(QStringLiteral("%1 red and %2 blue pixels").arg(lobes.red).arg(lobes.blue)));
+
+    // Ctrl+C copies the plot as saving draws it: the surface drawn again off the screen, at
+    // four times the window's size.
+    const QPoint inPlot = plot->geometry.center();
+    xdotool({"mousemove", QString::number(inPlot.x()), QString::number(inPlot.y())});
+    QGuiApplication::clipboard()->clear();
+    xdotool({"key", "ctrl+c"});
+    QImage copied;
+    timer.restart();
+    while (timer.elapsed() < 20000 && copied.isNull()) {
+        QTest::qWait(200);
+        copied = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+    }
+    QVERIFY2(!copied.isNull(), "nothing was copied");
+    const Lobes big = lobesIn(copied, copied.rect());
+    QVERIFY2(
+        big.red >= 16 * 2000 && big.blue >= 16 * 2000,
+        qPrintable(QStringLiteral("copied: %1 red and %2 blue pixels").arg(big.red).arg(big.blue)));
 
     xdotool({"key", "ctrl+q"});
     QVERIFY2(program.waitForFinished(10000), "Ctrl+Q did not end the program");
