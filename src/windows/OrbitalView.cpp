@@ -174,6 +174,8 @@ std::shared_ptr<const RgbImage> SurfacePictures::picture(std::shared_ptr<const S
 
 void OrbitalView::mousePressEvent(QMouseEvent* event) {
     m_last = event->position();
+    // The keyboard follows the pointer into the view, for Home and R.
+    requestActivate();
 }
 
 void OrbitalView::mouseMoveEvent(QMouseEvent* event) {

@@ -90,10 +90,33 @@ void TestOrbitalView::surfaceShowsBothSigns() {
         lobes.red >= 2000 && lobes.blue >= 2000,
         qPrintable(QStringLiteral("%1 red and %2 blue pixels").arg(lobes.red).arg(lobes.blue)));
 
+    // A drag turns the surface; Home turns it back, to the very same picture.
+    const QRect area = plot->geometry.intersected(shot.rect()).adjusted(0, 40, 0, 0);
+    const QImage before = shot.copy(area);
+    const QPoint inPlot = plot->geometry.center();
+    const auto at = [](const QPoint& p) {
+        return QStringList{QString::number(p.x()), QString::number(p.y())};
+    };
+    xdotool(QStringList{"mousemove"} + at(inPlot) + QStringList{"mousedown", "1"});
+    for (int step = 1; step <= 6; ++step) {
+        xdotool(QStringList{"mousemove"} + at(inPlot + QPoint(20 * step, 5 * step)));
+        QThread::msleep(50);
+    }
+    xdotool({"mouseup", "1"});
+    QThread::msleep(1500);
+    const QImage turned = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(area);
+    QVERIFY(turned != before);
+    xdotool({"key", "Home"});
+    QImage back;
+    timer.restart();
+    while (timer.elapsed() < 10000 && back != before) {
+        QThread::msleep(300);
+        back = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(area);
+    }
+    QVERIFY2(back == before, "Home did not turn the surface back");
+
     // Ctrl+C copies the plot as saving draws it: the surface drawn again off the screen, at
     // four times the window's size.
-    const QPoint inPlot = plot->geometry.center();
-    xdotool({"mousemove", QString::number(inPlot.x()), QString::number(inPlot.y())});
     QGuiApplication::clipboard()->clear();
     xdotool({"key", "ctrl+c"});
     QImage copied;
