@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Color.h"
+#include "core/PlotCaptions.h"
 #include "core/RgbImage.h"
 
 #include <array>
@@ -109,6 +110,7 @@ struct PlotState : PlotResults {
     std::string symbol_theta_upper;
     std::string symbol_phi_upper;
     std::string symbol_psi_upper;
+    PlotCaptions captions; // the plot's words, English until the program translates them
 
     // Curve colours: the k-th ticked orbital is drawn in kolor[k % 10]; the angular plot
     // draws positive lobes in kolor[2] and negative ones in kolor[1].

@@ -8,7 +8,7 @@
 namespace nodalux {
 
 LessonMenu::LessonMenu(QMenuBar& bar, LessonActions& actions)
-    : QObject(&bar), m_actions(actions), m_menu(new QMenu(QStringLiteral("Lesson"), &bar)) {
+    : QObject(&bar), m_actions(actions), m_menu(new QMenu(tr("&Lesson"), &bar)) {
     m_menu->setObjectName(QStringLiteral("LessonMenu"));
     const auto add = [this](const char* name, const QString& text, const QKeySequence& shortcut,
                             auto handler) {
@@ -20,20 +20,20 @@ LessonMenu::LessonMenu(QMenuBar& bar, LessonActions& actions)
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    add("LessonOpen", QStringLiteral("Open Lesson…"), QKeySequence(QStringLiteral("Ctrl+O")),
+    add("LessonOpen", tr("&Open Lesson…"), QKeySequence(QStringLiteral("Ctrl+O")),
         [&actions] { actions.openLesson(); });
-    add("LessonSave", QStringLiteral("Save Lesson…"), {}, [&actions] { actions.saveLesson(); });
-    add("LessonAdd", QStringLiteral("Add This View"), {}, [&actions] { actions.addView(); });
+    add("LessonSave", tr("&Save Lesson…"), {}, [&actions] { actions.saveLesson(); });
+    add("LessonAdd", tr("&Add This View"), {}, [&actions] { actions.addView(); });
     m_menu->addSeparator();
-    m_next = add("LessonNext", QStringLiteral("Next View"), QKeySequence(Qt::Key_PageDown),
+    m_next = add("LessonNext", tr("&Next View"), QKeySequence(Qt::Key_PageDown),
                  [&actions] { actions.nextView(); });
-    m_previous = add("LessonPrevious", QStringLiteral("Previous View"),
+    m_previous = add("LessonPrevious", tr("&Previous View"),
                      QKeySequence(Qt::Key_PageUp), [&actions] { actions.previousView(); });
     m_position = m_menu->addAction(QString());
     m_position->setObjectName(QStringLiteral("LessonPosition"));
     m_position->setEnabled(false);
     m_menu->addSeparator();
-    m_recent = m_menu->addMenu(QStringLiteral("Recent Lessons"));
+    m_recent = m_menu->addMenu(tr("&Recent Lessons"));
     m_recent->setObjectName(QStringLiteral("LessonRecent"));
     // The list is read when the menu opens, never at start-up.
     connect(m_menu, &QMenu::aboutToShow, this, &LessonMenu::fillRecent);
@@ -49,8 +49,8 @@ LessonMenu::LessonMenu(QMenuBar& bar, LessonActions& actions)
 
 void LessonMenu::showPosition(int index, int count, const QString& name) {
     m_position->setText(
-        count == 0 ? QStringLiteral("No lesson")
-                   : QStringLiteral("View %1 of %2: %3").arg(index + 1).arg(count).arg(name));
+        count == 0 ? tr("No lesson")
+                   : tr("View %1 of %2: %3").arg(index + 1).arg(count).arg(name));
     m_next->setEnabled(index + 1 < count);
     m_previous->setEnabled(count > 0 && index > 0);
 }

@@ -1,5 +1,7 @@
 #include "output/DataExport.h"
 
+#include <QCoreApplication>
+
 #include "platform/WholeFile.h"
 #include "plot/CurveData.h"
 #include "plot/DrawnCurves.h"
@@ -10,11 +12,12 @@
 namespace nodalux {
 
 void exportData(const PlotState& s, Desktop& desktop, bool tableShown) {
-    const QString title = QStringLiteral("Export Data");
+    const QString title = QCoreApplication::translate("Output", "Export Data");
     if (drawnCurves(s).empty() || plottableRadius(s.maxx) <= 0) {
-        desktop.showProblem(title, QStringLiteral("There is no radial curve to export.\nTick an "
-                                                  "orbital and give a Z* and a radius in the "
-                                                  "radial function window."));
+        desktop.showProblem(title, QCoreApplication::translate(
+                                       "Output", "There is no radial curve to export.\nTick an "
+                                                 "orbital and give a Z* and a radius in the "
+                                                 "radial function window."));
         return;
     }
     const std::string text = curvesCsv(s, s.landmarks, tableShown);
@@ -30,7 +33,7 @@ void exportData(const PlotState& s, Desktop& desktop, bool tableShown) {
         written = writeWholeFile(*file, QByteArray::fromStdString(text), error);
     }
     if (!written) {
-        desktop.showProblem(title, QStringLiteral("The data were not exported.\n%1").arg(error));
+        desktop.showProblem(title, QCoreApplication::translate("Output", "The data were not exported.\n%1").arg(error));
     }
 }
 

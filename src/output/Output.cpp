@@ -1,5 +1,7 @@
 #include "output/Output.h"
 
+#include <QCoreApplication>
+
 #include "output/SavedPlot.h"
 #include "platform/Picture.h"
 #include "plot/Display.h"
@@ -25,7 +27,7 @@ void saveplot(const PlotState& s, Desktop& desktop, PlotView& view) {
     // As after every output the window repaints; what it shows has not changed.
     view.refresh();
     if (!picture) {
-        desktop.showProblem(QStringLiteral("Save Plot"), error);
+        desktop.showProblem(QCoreApplication::translate("Output", "Save Plot"), error);
         return;
     }
     // The name is taken as the user gives it, with or without an extension.
@@ -40,8 +42,8 @@ void saveplot(const PlotState& s, Desktop& desktop, PlotView& view) {
         saved = picture->save(*file, error);
     }
     if (!saved) {
-        desktop.showProblem(QStringLiteral("Save Plot"),
-                            QStringLiteral("The plot was not saved.\n%1").arg(error));
+        desktop.showProblem(QCoreApplication::translate("Output", "Save Plot"),
+                            QCoreApplication::translate("Output", "The plot was not saved.\n%1").arg(error));
     }
 }
 

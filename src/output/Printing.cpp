@@ -1,5 +1,7 @@
 #include "output/Output.h"
 
+#include <QCoreApplication>
+
 #include "output/SavedPlot.h"
 #include "platform/PrinterSettings.h"
 #include "platform/QPainterGraphics.h"
@@ -53,7 +55,7 @@ bool printToFile(const PlotState& s, const QPrinter& printer, const PlotView& vi
     pdf.setCreator(printer.creator());
     QPainter painter;
     if (!painter.begin(&pdf)) {
-        error = QStringLiteral("The page of %1 cannot be drawn.").arg(printer.outputFileName());
+        error = QCoreApplication::translate("Output", "The page of %1 cannot be drawn.").arg(printer.outputFileName());
         return false;
     }
     drawPage(s, painter, view, moment);
@@ -64,15 +66,15 @@ bool printToFile(const PlotState& s, const QPrinter& printer, const PlotView& vi
 bool printOnPrinter(const PlotState& s, QPrinter& printer, const PlotView& view,
                     const QDateTime& moment, QString& error) {
     const QString name =
-        printer.printerName().isEmpty() ? QStringLiteral("The printer") : printer.printerName();
+        printer.printerName().isEmpty() ? QCoreApplication::translate("Output", "The printer") : printer.printerName();
     QPainter painter;
     if (!painter.begin(&printer)) {
-        error = QStringLiteral("%1 could not be opened.").arg(name);
+        error = QCoreApplication::translate("Output", "%1 could not be opened.").arg(name);
         return false;
     }
     drawPage(s, painter, view, moment);
     if (!painter.end()) {
-        error = QStringLiteral("%1 did not take the page.").arg(name);
+        error = QCoreApplication::translate("Output", "%1 did not take the page.").arg(name);
         return false;
     }
     return true;
@@ -103,8 +105,8 @@ void printer(PlotState& s, Desktop& desktop, PlotView& view) {
     }
     view.refresh();
     if (!printed) {
-        desktop.showProblem(QStringLiteral("Print"),
-                            QStringLiteral("The plot was not printed.\n%1").arg(error));
+        desktop.showProblem(QCoreApplication::translate("Output", "Print"),
+                            QCoreApplication::translate("Output", "The plot was not printed.\n%1").arg(error));
     }
 }
 

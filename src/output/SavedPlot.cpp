@@ -1,5 +1,7 @@
 #include "output/SavedPlot.h"
 
+#include <QCoreApplication>
+
 #include "core/Conversions.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
@@ -18,7 +20,7 @@ QString smallerSavingSize(const PlotState& s, QSize window) {
     for (Integer choice = s.ipf - 1; choice >= 0; --choice) {
         const PlotState smaller = savedState(s, window, savingFactor(choice));
         if (Picture::sizeAllowed(smaller.canvaswidth, smaller.canvasheight)) {
-            return QStringLiteral(" Choose the saving size %1 or smaller in Preferences.")
+            return QCoreApplication::translate("Output", " Choose the saving size %1 or smaller in Preferences.")
                 .arg(savingSizeName(choice));
         }
     }

@@ -1,5 +1,7 @@
 #include "output/VectorExport.h"
 
+#include <QCoreApplication>
+
 #include "output/Output.h"
 #include "output/SavedPlot.h"
 #include "platform/WholeFile.h"
@@ -14,7 +16,7 @@ const QString svgType = QStringLiteral("image/svg+xml");
 // Writes the vector file that make draws, after the save dialog; reports what fails.
 void exportFile(Desktop& desktop, PlotView& view, const QString& what, const QString& fileType,
                 const QString& suffix, const std::function<QByteArray(QString&)>& make) {
-    const QString title = QStringLiteral("Export %1").arg(what);
+    const QString title = QCoreApplication::translate("Output", "Export %1").arg(what);
     QByteArray data;
     QString error;
     {
@@ -24,7 +26,7 @@ void exportFile(Desktop& desktop, PlotView& view, const QString& what, const QSt
     // As after every output the window repaints; what it shows has not changed.
     view.refresh();
     if (data.isEmpty()) {
-        desktop.showProblem(title, QStringLiteral("The plot was not exported.\n%1").arg(error));
+        desktop.showProblem(title, QCoreApplication::translate("Output", "The plot was not exported.\n%1").arg(error));
         return;
     }
     const auto file = desktop.chooseSaveFile(fileType, suggestedFileName(view, suffix), suffix);
@@ -37,7 +39,7 @@ void exportFile(Desktop& desktop, PlotView& view, const QString& what, const QSt
         written = writeWholeFile(*file, data, error);
     }
     if (!written) {
-        desktop.showProblem(title, QStringLiteral("The plot was not exported.\n%1").arg(error));
+        desktop.showProblem(title, QCoreApplication::translate("Output", "The plot was not exported.\n%1").arg(error));
     }
 }
 
@@ -66,13 +68,13 @@ void copyPlot(const PlotState& s, Desktop& desktop, PlotView& view) {
         if (auto picture = savedPicture(s, view, moment, error)) {
             data->setImageData(picture->image());
         } else {
-            problems << QStringLiteral("The picture was not copied: %1").arg(error);
+            problems << QCoreApplication::translate("Output", "The picture was not copied: %1").arg(error);
         }
         const QByteArray svg = plotSvg(s, view, moment, error);
         if (!svg.isEmpty()) {
             data->setData(svgType, svg);
         } else {
-            problems << QStringLiteral("The SVG was not copied: %1").arg(error);
+            problems << QCoreApplication::translate("Output", "The SVG was not copied: %1").arg(error);
         }
     }
     view.refresh();
@@ -80,7 +82,7 @@ void copyPlot(const PlotState& s, Desktop& desktop, PlotView& view) {
         desktop.copyToClipboard(std::move(data));
     }
     if (!problems.isEmpty()) {
-        desktop.showProblem(QStringLiteral("Copy plot"), problems.join(QLatin1Char('\n')));
+        desktop.showProblem(QCoreApplication::translate("Output", "Copy plot"), problems.join(QLatin1Char('\n')));
     }
 }
 

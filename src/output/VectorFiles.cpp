@@ -4,6 +4,7 @@
 #include "platform/QPainterGraphics.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -35,7 +36,7 @@ bool drawOn(QPaintDevice& device, const QByteArray& data, const QString& format,
             const PlotView& view, const QDateTime& moment, QString& error) {
     QPainter painter;
     if (!painter.begin(&device)) {
-        error = QStringLiteral("%1 of %2 × %3 pixels cannot be drawn.")
+        error = QCoreApplication::translate("Output", "%1 of %2 × %3 pixels cannot be drawn.")
                     .arg(format)
                     .arg(s.canvaswidth)
                     .arg(s.canvasheight);
@@ -48,7 +49,7 @@ bool drawOn(QPaintDevice& device, const QByteArray& data, const QString& format,
     }
     painter.end();
     if (data.isEmpty()) {
-        error = QStringLiteral("The %1 came out empty.").arg(format);
+        error = QCoreApplication::translate("Output", "The %1 came out empty.").arg(format);
         return false;
     }
     return true;

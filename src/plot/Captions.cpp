@@ -33,15 +33,17 @@ void drawForm(Graphics& g, std::string_view form, double x, double y) {
 } // namespace
 
 void orbitalnames(Graphics& g, Integer index, Integer x, Integer y, Integer cartesianOffset,
-                  Integer polarOffset) {
+                  Integer polarOffset, std::string_view constant) {
     if (index < 0 || index >= static_cast<Integer>(nameLines.size())) {
         return;
     }
     const NameLine& line = nameLines[static_cast<std::size_t>(index)];
     const auto baseline = static_cast<double>(y);
     g.DrawText(std::string(line.letter), static_cast<double>(x), baseline);
-    drawForm(g, line.cartesian, static_cast<double>(x + cartesianOffset), baseline);
-    drawForm(g, line.polar, static_cast<double>(x + polarOffset), baseline);
+    // Only the s orbital's "constant" is a word; every other form is a formula.
+    const auto form = [constant](std::string_view f) { return f == "constant" ? constant : f; };
+    drawForm(g, form(line.cartesian), static_cast<double>(x + cartesianOffset), baseline);
+    drawForm(g, form(line.polar), static_cast<double>(x + polarOffset), baseline);
 }
 
 void label(const PlotState& s, Graphics& g, const std::string& caption, const std::string& topAxis,
@@ -56,11 +58,13 @@ void label(const PlotState& s, Graphics& g, const std::string& caption, const st
     g.DrawText(topAxis, xw(s, 0.5) - g.TextWidth(topAxis) / 2, H);
     g.DrawText(rightAxis, right - g.TextWidth(rightAxis + " "), yh(s, 0.5) + H / 2);
     if (s.afsquare) {
-        g.DrawText("function squared", right - g.TextWidth("function squared "), H);
+        const std::string& squared = s.captions.functionSquared;
+        g.DrawText(squared, right - g.TextWidth(squared + " "), H);
     }
     const auto pf = static_cast<double>(s.pf);
     orbitalnames(g, s.angorbital, toInteger(left + g.TextWidth(" ")),
-                 toInteger(yh(s, 1) + 2 * bord - H / 2), toInteger(25 * pf), toInteger(225 * pf));
+                 toInteger(yh(s, 1) + 2 * bord - H / 2), toInteger(25 * pf), toInteger(225 * pf),
+                 s.captions.constant);
 }
 
 } // namespace nodalux

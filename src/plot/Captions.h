@@ -39,9 +39,10 @@ inline constexpr std::array<NameLine, 16> nameLines{{
 
 // Draws the name line of angular orbital `index` with its baseline at y: the letter at x,
 // the Cartesian form at x + cartesianOffset, the polar form at x + polarOffset, in the
-// surface's current font and colour. An index outside 0 to 15 draws nothing.
+// surface's current font and colour, with constant as the s orbital's word. An index outside
+// 0 to 15 draws nothing.
 void orbitalnames(Graphics& g, Integer index, Integer x, Integer y, Integer cartesianOffset,
-                  Integer polarOffset);
+                  Integer polarOffset, std::string_view constant = "constant");
 
 // The caption of an angular plot: the plane at top left, the two axis names, "function
 // squared" when the square is plotted, and the orbital's name line along the bottom.

@@ -252,8 +252,8 @@ std::string listLine(const PlotState& s, const DrawnCurve& curve) {
     for (const double node : marks.nodes) {
         nodes += (nodes.empty() ? "" : ", ") + threeDecimals(node);
     }
-    return s.name[curve.orbital] + ", Z* = " + curve.charge + ": nodes " +
-           (nodes.empty() ? "none" : nodes) + "; r max " + threeDecimals(marks.mostProbable) +
+    return s.name[curve.orbital] + ", Z* = " + curve.charge + ": " + s.captions.nodes + " " +
+           (nodes.empty() ? s.captions.none : nodes) + "; r max " + threeDecimals(marks.mostProbable) +
            "; <r> " + threeDecimals(marks.mean);
 }
 
@@ -276,7 +276,7 @@ void drawLandmarkList(const PlotState& s, Graphics& g, const std::vector<DrawnCu
         widest = std::max(widest, g.TextWidth(lines.back()));
     }
     for (std::size_t i = 0; i < s.realorbitals.size(); ++i) {
-        lines.push_back(realLandmarkText(s.realorbitals[i]));
+        lines.push_back(realLandmarkText(s.realorbitals[i], s.captions));
         colours.push_back(realCurveColour(s, i));
         widest = std::max(widest, g.TextWidth(lines.back()));
     }

@@ -85,7 +85,7 @@ void sweep(PlotState& s, Graphics& g, Sweep kind, Single fixed) {
 
     g.SetDrawingColor(plotInk);
     if (static_cast<double>(s.node) < 0.01) {
-        const std::string message = "Nodal plane!";
+        const std::string& message = s.captions.nodalPlane;
         g.SetFontSize(static_cast<float>(2 * s.textfontsize));
         g.DrawText(message, static_cast<double>(xw(s, 0.5)) - g.TextWidth(message) / 2,
                    yh(s, 0.25));

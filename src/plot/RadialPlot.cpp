@@ -243,7 +243,7 @@ void radialPlot(PlotState& s, Graphics& g, Single maxx) {
         drawn = drawCurves(s, g, curves, samples, real, maxx, res);
     }
 
-    axes(s, g, "r/a", s.rfsquare ? "Probability per radial distance" : "Radial function");
+    axes(s, g, "r/a", s.rfsquare ? s.captions.radialDistribution : s.captions.radialFunction);
     if (s.landmarks) {
         drawLandmarkList(s, g, drawn);
     }

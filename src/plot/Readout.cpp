@@ -120,7 +120,7 @@ Readout radialReadout(const PlotState& s, Graphics& g, double x, double y) {
     // Short lines: the worst case writes 63 of them at every pointer move.
     std::vector<ReadoutText> lines{
         {(s.plusminus ? "|r| = " : "r = ") + fixedText(r, decimals) + " a₀", plotInk},
-        {std::string(s.rfsquare ? "R²r²" : "R") + " and P(r′ < r):", plotInk}};
+        {std::string(s.rfsquare ? "R²r²" : "R") + " " + s.captions.readoutProbability, plotInk}};
     for (const DrawnCurve& curve : curves) {
         const double P = enclosedProbability(s.n[curve.orbital], s.L[curve.orbital],
                                              static_cast<double>(curve.Z), r);

@@ -197,14 +197,15 @@ RadialLandmarks sampledLandmarks(const std::function<double(double)>& R, Integer
     return marks;
 }
 
-std::string realLandmarkText(const RealOrbital& orbital) {
+std::string realLandmarkText(const RealOrbital& orbital, const PlotCaptions& words) {
     const RadialLandmarks marks =
         sampledLandmarks(orbital.R, orbital.n, orbital.L, orbital.meanRadius);
     std::string nodes;
     for (const double node : marks.nodes) {
         nodes += (nodes.empty() ? "" : ", ") + threeDecimals(node);
     }
-    return realCurveName(orbital) + ": nodes " + (nodes.empty() ? "none" : nodes) + "; r max " +
+    return realCurveName(orbital) + ": " + words.nodes + " " + (nodes.empty() ? words.none : nodes) +
+           "; r max " +
            threeDecimals(marks.mostProbable) + "; <r> " + threeDecimals(marks.mean);
 }
 

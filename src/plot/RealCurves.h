@@ -57,7 +57,7 @@ RadialLandmarks sampledLandmarks(const std::function<double(double)>& R, Integer
                                  double meanRadius);
 
 // The landmark line of real orbital i for the list under the legend.
-std::string realLandmarkText(const RealOrbital& orbital);
+std::string realLandmarkText(const RealOrbital& orbital, const PlotCaptions& words = {});
 
 // Its nodes as thin dotted verticals and its most probable radius as a cross on the curve
 // of R² r² or a tall tick on the r axis under the curve of R, in the curve's colour,

@@ -6,7 +6,9 @@
 #include "output/VectorExport.h"
 #include "platform/Desktop.h"
 #include "platform/Internet.h"
+#include "plot/Display.h"
 #include "plot/Geometry.h"
+#include "program/Translations.h"
 #include "update/WindowDownload.h"
 #include "windows/AboutText.h"
 #include "windows/AtomCache.h"
@@ -47,6 +49,8 @@ template <typename Window, typename Make> void showWindow(QPointer<Window>& wind
 App::App(Desktop* desktop, Internet* internet)
     : m_window1(std::make_unique<Window1>(m_state, static_cast<MenuActions&>(*this))),
       m_atoms(std::make_unique<AtomCache>()) {
+    // The plot speaks the language the windows do.
+    m_state.captions = translatedCaptions();
     if (!desktop) {
         m_ownDesktop = std::make_unique<QtDesktop>(m_window1.get());
         desktop = m_ownDesktop.get();
@@ -151,13 +155,13 @@ void App::showChooser(PlotKind kind) {
 
 void App::switchPlot(PlotKind kind) {
     // The title selects the plot: the window must not go on showing the other one.
-    m_window1->setWindowTitle(plotTitle(kind));
+    m_window1->setPlotTitle(plotTitle(kind));
     refreshPlot();
     showChooser(kind);
 }
 
 void App::openPlot(PlotKind kind) {
-    m_window1->setWindowTitle(plotTitle(kind));
+    m_window1->setPlotTitle(plotTitle(kind));
     refreshPlot();
     if (!m_plotWindowShown) {
         placePlotWindow(kind);
@@ -263,7 +267,7 @@ void App::showReal(std::vector<RealOrbital> curves) {
         }
         return;
     }
-    if (!m_plotWindowShown || m_window1->windowTitle() != plotTitle(PlotKind::radial)) {
+    if (!m_plotWindowShown || m_window1->plotTitle() != radialTitle) {
         openPlot(PlotKind::radial);
     }
     refreshPlot();

@@ -17,7 +17,9 @@
 namespace nodalux {
 namespace {
 
-const QString openTitle = QStringLiteral("Open Lesson");
+QString openTitle() {
+    return App::tr("Open Lesson");
+}
 
 template <typename Window> bool isOpen(const QPointer<Window>& window) {
     return window && !window->isHidden();
@@ -44,8 +46,7 @@ void App::openingWithLesson(const QString& path) {
 bool App::loadLesson(const QString& path) {
     const LessonRead read = readLesson(path);
     if (!read.lesson) {
-        m_desktop->showProblem(openTitle,
-                               QStringLiteral("The lesson was not opened.\n%1").arg(read.problem));
+        m_desktop->showProblem(openTitle(), tr("The lesson was not opened.\n%1").arg(read.problem));
         return false;
     }
     m_lesson = *read.lesson;
@@ -67,8 +68,9 @@ void App::showView(int index) {
     const bool angular = isOpen(m_angchoice);
     const bool orbital = isOpen(m_orbital);
     const bool preferences = isOpen(m_preferences);
-    for (QWidget* window : {static_cast<QWidget*>(m_radchoice), static_cast<QWidget*>(m_angchoice),
-                            static_cast<QWidget*>(m_orbital), static_cast<QWidget*>(m_preferences)}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(m_radchoice), static_cast<QWidget*>(m_angchoice),
+          static_cast<QWidget*>(m_orbital), static_cast<QWidget*>(m_preferences)}) {
         if (window && !window->isHidden()) {
             window->close();
         }
@@ -77,7 +79,7 @@ void App::showView(int index) {
     if (auto* landmarks = m_window1->findChild<QAction*>(QStringLiteral("ToolsLandmarks"))) {
         landmarks->setChecked(v.landmarks);
     }
-    m_window1->setWindowTitle(plotTitle(kindOf(v)));
+    m_window1->setPlotTitle(plotTitle(kindOf(v)));
     if (radial) {
         showRadchoice();
     }
@@ -105,7 +107,7 @@ void App::showLessonPosition() {
 
 void App::openLesson() {
     const auto file = m_desktop->chooseOpenFile(
-        openTitle, QStringLiteral("Lessons (*.%1)").arg(QLatin1String(lessonSuffix)));
+        openTitle(), tr("Lessons (*.%1)").arg(QLatin1String(lessonSuffix)));
     if (file) {
         loadLesson(*file);
     }
@@ -120,14 +122,15 @@ QStringList App::recentLessons() {
 }
 
 void App::addView() {
-    const bool angular = m_window1->windowTitle() == plotTitle(PlotKind::angular);
-    const bool orbital = m_window1->windowTitle() == plotTitle(PlotKind::orbital);
+    const QString title = QString::fromStdString(m_window1->plotTitle());
+    const bool angular = title == plotTitle(PlotKind::angular);
+    const bool orbital = title == plotTitle(PlotKind::orbital);
     LessonView view{{}, captureView(m_state, angular, orbital)};
     const std::string problem = checkView(view.settings);
     if (!problem.empty()) {
-        m_desktop->showProblem(QStringLiteral("Add This View"),
-                               QStringLiteral("The plot cannot be kept as a view: %1.")
-                                   .arg(QString::fromStdString(problem)));
+        m_desktop->showProblem(
+            tr("Add This View"),
+            tr("The plot cannot be kept as a view: %1.").arg(QString::fromStdString(problem)));
         return;
     }
     view.name = describeView(view.settings);
@@ -146,10 +149,10 @@ void App::previousView() {
 }
 
 void App::saveLesson() {
-    const QString title = QStringLiteral("Save Lesson");
+    const QString title = tr("Save Lesson");
     if (m_lesson.views.empty()) {
-        m_desktop->showProblem(title, QStringLiteral("The lesson has no views yet: show a plot "
-                                                     "and choose Lesson > Add This View."));
+        m_desktop->showProblem(title, tr("The lesson has no views yet: show a plot "
+                                         "and choose Lesson > Add This View."));
         return;
     }
     const QString suggested = m_lessonPath.isEmpty()
@@ -162,7 +165,7 @@ void App::saveLesson() {
     }
     QString error;
     if (!writeLesson(*file, m_lesson, error)) {
-        m_desktop->showProblem(title, QStringLiteral("The lesson was not saved.\n%1").arg(error));
+        m_desktop->showProblem(title, tr("The lesson was not saved.\n%1").arg(error));
         return;
     }
     m_lessonPath = *file;

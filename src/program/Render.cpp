@@ -8,6 +8,7 @@
 #include "plot/CurveData.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
+#include "program/Translations.h"
 #include "program/ViewApply.h"
 
 #include <QBuffer>
@@ -45,6 +46,8 @@ void printLine(FILE* stream, const QString& text) {
 PlotState renderState(const ViewSettings& v, int width, int height, bool stamp) {
     PlotState s;
     setStartValues(s);
+    // A worksheet's figures carry the words of the language it is written in.
+    s.captions = translatedCaptions();
     screen(s, width, height);
     applyView(s, v);
     s.ipf = 1;

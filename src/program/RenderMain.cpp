@@ -2,6 +2,7 @@
 // with no display and no window libraries loaded.
 #include "platform/Process.h"
 #include "program/Render.h"
+#include "program/Translations.h"
 
 #include <QGuiApplication>
 
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const QGuiApplication application(argc, argv);
     qInstallMessageHandler(previous);
+    // A worksheet's figures carry the words of the language it is written in.
+    nodalux::useLanguage();
     if (fonts.joinable()) {
         fonts.join();
     }

@@ -2,6 +2,7 @@
 #include "platform/Process.h"
 #include "program/App.h"
 #include "program/CommandLine.h"
+#include "program/Translations.h"
 
 #include "nodalux/Version.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     if (!start.error.isEmpty()) {
         return printAndExit(start);
     }
+    nodalux::useLanguage();
     QApplication::setApplicationName(QStringLiteral("Nodalux"));
     QApplication::setApplicationVersion(QString::fromLatin1(nodalux::versionNumber));
     // Ties the windows to the menu entry and its icon.

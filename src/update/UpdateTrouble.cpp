@@ -1,5 +1,7 @@
 #include "update/UpdateTrouble.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace nodalux {
@@ -15,28 +17,28 @@ struct TroubleText {
 };
 
 constexpr std::array troubleTexts{
-    TroubleText{Trouble::CutOff, "the connection broke off before the version arrived",
-                "the connection broke off before the whole archive arrived", Advice::TryLater},
-    TroubleText{Trouble::NotFound, "the download site has no version file (it answered %1)",
-                "the download site does not have the archive (it answered %1)", Advice::Browser},
-    TroubleText{Trouble::Refused, "the download site refused the request (it answered %1)",
-                "the download site refused the request (it answered %1)", Advice::Browser},
-    TroubleText{Trouble::ServerError, "the download site has a problem (it answered %1)",
-                "the download site has a problem (it answered %1)", Advice::TryLater},
+    TroubleText{Trouble::CutOff, QT_TRANSLATE_NOOP("UpdateTrouble", "the connection broke off before the version arrived"),
+                QT_TRANSLATE_NOOP("UpdateTrouble", "the connection broke off before the whole archive arrived"), Advice::TryLater},
+    TroubleText{Trouble::NotFound, QT_TRANSLATE_NOOP("UpdateTrouble", "the download site has no version file (it answered %1)"),
+                QT_TRANSLATE_NOOP("UpdateTrouble", "the download site does not have the archive (it answered %1)"), Advice::Browser},
+    TroubleText{Trouble::Refused, QT_TRANSLATE_NOOP("UpdateTrouble", "the download site refused the request (it answered %1)"),
+                QT_TRANSLATE_NOOP("UpdateTrouble", "the download site refused the request (it answered %1)"), Advice::Browser},
+    TroubleText{Trouble::ServerError, QT_TRANSLATE_NOOP("UpdateTrouble", "the download site has a problem (it answered %1)"),
+                QT_TRANSLATE_NOOP("UpdateTrouble", "the download site has a problem (it answered %1)"), Advice::TryLater},
     TroubleText{Trouble::OtherStatus,
-                "the download site answered %1 instead of sending the version file",
-                "the download site answered %1 instead of sending the archive", Advice::Browser},
+                QT_TRANSLATE_NOOP("UpdateTrouble", "the download site answered %1 instead of sending the version file"),
+                QT_TRANSLATE_NOOP("UpdateTrouble", "the download site answered %1 instead of sending the archive"), Advice::Browser},
     TroubleText{Trouble::InsecureRedirect,
-                "the download site sent the request on to an unencrypted (http) address, "
-                "which is not followed",
-                "the download site sent the request on to an unencrypted (http) address, "
-                "which is not followed",
+                QT_TRANSLATE_NOOP("UpdateTrouble", "the download site sent the request on to an unencrypted (http) address, "
+                "which is not followed"),
+                QT_TRANSLATE_NOOP("UpdateTrouble", "the download site sent the request on to an unencrypted (http) address, "
+                "which is not followed"),
                 Advice::Browser},
     TroubleText{Trouble::NoSecureConnection,
-                "no secure connection to the download site could be made",
-                "no secure connection to the download site could be made", Advice::Browser},
-    TroubleText{Trouble::Failed, "the connection to the download site failed",
-                "the connection to the download site failed", Advice::TryLater},
+                QT_TRANSLATE_NOOP("UpdateTrouble", "no secure connection to the download site could be made"),
+                QT_TRANSLATE_NOOP("UpdateTrouble", "no secure connection to the download site could be made"), Advice::Browser},
+    TroubleText{Trouble::Failed, QT_TRANSLATE_NOOP("UpdateTrouble", "the connection to the download site failed"),
+                QT_TRANSLATE_NOOP("UpdateTrouble", "the connection to the download site failed"), Advice::TryLater},
 };
 
 const TroubleText& textOf(Trouble trouble) {
@@ -50,50 +52,53 @@ const TroubleText& textOf(Trouble trouble) {
 
 // The text with the HTTP status put in, where it names one.
 QString withStatus(const char* text, int status) {
-    const QString line = QString::fromLatin1(text);
+    const QString line = QCoreApplication::translate("UpdateTrouble", text);
     return line.contains(QLatin1String("%1")) ? line.arg(status) : line;
 }
 
 QString advice(Advice advice) {
     switch (advice) {
     case Advice::TryLater:
-        return QStringLiteral("Please try again later or use a browser to access link.");
+        return QCoreApplication::translate("UpdateTrouble", "Please try again later or use a browser to access link.");
     case Advice::Folder:
-        return QStringLiteral("Please check the desktop folder or use a browser to access link.");
+        return QCoreApplication::translate("UpdateTrouble", "Please check the desktop folder or use a browser to access link.");
     case Advice::Browser:
         break;
     }
-    return QStringLiteral("Please use a browser to access link.");
+    return QCoreApplication::translate("UpdateTrouble", "Please use a browser to access link.");
 }
 
 QString seconds(std::chrono::milliseconds span) {
     const double value = static_cast<double>(span.count()) / 1000.0;
-    return QString::number(value) + (value == 1.0 ? " second" : " seconds");
+    return (value == 1.0 ? QCoreApplication::translate("UpdateTrouble", "%1 second")
+                         : QCoreApplication::translate("UpdateTrouble", "%1 seconds"))
+        .arg(QString::number(value));
 }
 
 QString amount(qint64 bytes) {
     if (bytes < 1024) {
-        return QStringLiteral("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("UpdateTrouble", "%1 bytes").arg(bytes);
     }
     if (bytes < qint64{1024} * 1024) {
-        return QStringLiteral("%1 KB").arg(bytes / 1024);
+        return QCoreApplication::translate("UpdateTrouble", "%1 KB").arg(bytes / 1024);
     }
-    return QStringLiteral("%1 MB").arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
+    return QCoreApplication::translate("UpdateTrouble", "%1 MB").arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
 }
 
 QString failedDownload(const PlotState& s, const QString& reason, Advice what) {
-    return QStringLiteral("The download failed: %1.").arg(reason) + QString::fromStdString(s.CR) +
-           "Nothing was saved. " + advice(what);
+    return QCoreApplication::translate("UpdateTrouble", "The download failed: %1.").arg(reason) +
+           QString::fromStdString(s.CR) +
+           QCoreApplication::translate("UpdateTrouble", "Nothing was saved.") + " " + advice(what);
 }
 
 QString stalled(Progress progress, std::chrono::milliseconds stall) {
     if (progress.received <= 0) {
-        return QStringLiteral("the download site sent nothing for %1").arg(seconds(stall));
+        return QCoreApplication::translate("UpdateTrouble", "the download site sent nothing for %1").arg(seconds(stall));
     }
     const QString where =
-        progress.total > 0 ? QStringLiteral("at %1%").arg(progress.received * 100 / progress.total)
-                           : QStringLiteral("after %1").arg(amount(progress.received));
-    return QStringLiteral("it stopped %1 and nothing more arrived for %2")
+        progress.total > 0 ? QCoreApplication::translate("UpdateTrouble", "at %1%").arg(progress.received * 100 / progress.total)
+                           : QCoreApplication::translate("UpdateTrouble", "after %1").arg(amount(progress.received));
+    return QCoreApplication::translate("UpdateTrouble", "it stopped %1 and nothing more arrived for %2")
         .arg(where, seconds(stall));
 }
 
@@ -143,20 +148,21 @@ UpdateResult checkTrouble(const PlotState& s, Trouble trouble, int status,
     QString reason;
     Advice what = Advice::TryLater;
     if (trouble == Trouble::TimedOut) {
-        reason = QStringLiteral("no answer came within %1").arg(seconds(deadline));
+        reason = QCoreApplication::translate("UpdateTrouble", "no answer came within %1").arg(seconds(deadline));
     } else {
         const TroubleText& text = textOf(trouble);
         reason = withStatus(text.check, status);
         what = text.advice;
     }
-    return {QStringLiteral("The update check failed: %1.").arg(reason) +
+    return {QCoreApplication::translate("UpdateTrouble", "The update check failed: %1.").arg(reason) +
                 QString::fromStdString(s.CR) + advice(what),
             false};
 }
 
 UpdateResult emptyVersion(const PlotState& s) {
-    return {QStringLiteral("The update check failed: the version file on the download site is "
-                           "empty.") +
+    return {QCoreApplication::translate(
+                "UpdateTrouble",
+                "The update check failed: the version file on the download site is empty.") +
                 QString::fromStdString(s.CR) + advice(Advice::Browser),
             false};
 }
@@ -174,19 +180,23 @@ QString downloadTrouble(const PlotState& s, Trouble trouble, int status, Progres
 }
 
 QString downloadUnsaved(const PlotState& s, const QString& folder, const QString& reason) {
-    return failedDownload(s, QStringLiteral("it cannot be saved in %1: %2").arg(folder, reason),
+    return failedDownload(s, QCoreApplication::translate("UpdateTrouble", "it cannot be saved in %1: %2").arg(folder, reason),
                           Advice::Folder);
 }
 
 QString downloadCancelled(const PlotState& s) {
-    return QStringLiteral("The download was cancelled.") + QString::fromStdString(s.CR) +
-           "Nothing was saved.";
+    return QCoreApplication::translate("UpdateTrouble", "The download was cancelled.") +
+           QString::fromStdString(s.CR) +
+           QCoreApplication::translate("UpdateTrouble", "Nothing was saved.");
 }
 
 QString downloadUnopened(const PlotState& s, const QString& fileName) {
-    return QStringLiteral("The archive is on the desktop as %1.").arg(fileName) +
+    return QCoreApplication::translate("UpdateTrouble", "The archive is on the desktop as %1.")
+               .arg(fileName) +
            QString::fromStdString(s.CR) +
-           "No program here opens it; please open it with an archive manager.";
+           QCoreApplication::translate(
+               "UpdateTrouble",
+               "No program here opens it; please open it with an archive manager.");
 }
 
 } // namespace nodalux

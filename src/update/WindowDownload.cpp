@@ -47,26 +47,26 @@ WindowDownload::WindowDownload(PlotState& s, Desktop& desktop, Internet& interne
       m_state(s), m_desktop(desktop), m_internet(internet) {
     setObjectName(QStringLiteral("WindowDownload"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Update"));
+    setWindowTitle(tr("Update"));
     setFixedSize(370, 200);
 
     QLabel* heading =
-        plainLabel(this, "StaticText3", QStringLiteral("Update check"), {17, 13, 100, 20});
+        plainLabel(this, "StaticText3", tr("Update check"), {17, 13, 100, 20});
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    plainLabel(this, "Label1", QStringLiteral("Nodalux\nby its authors"), {280, 4, 88, 38});
-    m_message = plainLabel(this, "StaticText1", QStringLiteral("You are running version"),
+    plainLabel(this, "Label1", tr("Nodalux\nby its authors"), {280, 4, 88, 38});
+    m_message = plainLabel(this, "StaticText1", tr("You are running version"),
                            {17, 43, 341, 75});
     m_message->setWordWrap(true);
     m_close =
-        place(new QPushButton(QStringLiteral("Close"), this), "PushButton1", {192, 119, 80, 30});
+        place(new QPushButton(tr("Close"), this), "PushButton1", {192, 119, 80, 30});
     m_download =
-        place(new QPushButton(QStringLiteral("Download"), this), "PushButton2", {278, 119, 80, 30});
+        place(new QPushButton(tr("Download"), this), "PushButton2", {278, 119, 80, 30});
     m_download->setVisible(false);
     m_downloadNote = plainLabel(
         this, "StaticText2",
-        QStringLiteral("Downloading to desktop...\nThis window will close when finished."),
+        tr("Downloading to desktop...\nThis window will close when finished."),
         {18, 124, 248, 35});
     m_downloadNote->setVisible(false);
     // The note's place overlaps the buttons': clicks go through to them.
@@ -130,7 +130,7 @@ void WindowDownload::stopCheck() {
 void WindowDownload::showResult(const UpdateResult& result) {
     m_message->setText(result.message);
     if (result.newer) {
-        m_close->setText(QStringLiteral("Later"));
+        m_close->setText(tr("Later"));
         m_download->setVisible(true);
         m_download->setFocus();
     }
@@ -164,7 +164,7 @@ void WindowDownload::download() {
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
     m_download->setEnabled(false);
-    m_close->setText(QStringLiteral("Cancel"));
+    m_close->setText(tr("Cancel"));
     m_close->raise();
     m_download->raise();
     m_job->start();
@@ -188,7 +188,7 @@ void WindowDownload::downloadArrived(const QString& path) {
     m_downloadNote->setVisible(false);
     m_progress->setVisible(false);
     m_download->setVisible(false); // the archive is there: nothing more to download
-    m_close->setText(QStringLiteral("Close"));
+    m_close->setText(tr("Close"));
     m_message->setText(downloadUnopened(m_state, QFileInfo(path).fileName()));
 }
 
@@ -197,7 +197,7 @@ void WindowDownload::downloadEnded(const QString& message) {
     m_downloadNote->setVisible(false);
     m_progress->setVisible(false);
     m_download->setEnabled(true);
-    m_close->setText(QStringLiteral("Later"));
+    m_close->setText(tr("Later"));
     m_message->setText(message);
 }
 

@@ -61,9 +61,9 @@ QPushButton* ChooserWindow::addButton(const char* name, const QString& text, con
 ChooserWindow::OutputButtons ChooserWindow::addOutputButtons(ChooserActions& actions,
                                                              const QRect& close, const QRect& print,
                                                              const QRect& save) {
-    const OutputButtons buttons{addButton("PushButton1", QStringLiteral("Close"), close),
-                                addButton("PushButton2", QStringLiteral("Print"), print),
-                                addButton("PushButton3", QStringLiteral("Save Plot"), save)};
+    const OutputButtons buttons{addButton("PushButton1", tr("Close"), close),
+                                addButton("PushButton2", tr("Print"), print),
+                                addButton("PushButton3", tr("Save Plot"), save)};
     setDefaultButton(buttons.close);
     connect(buttons.close, &QPushButton::clicked, this, &QWidget::close);
     connect(buttons.print, &QPushButton::clicked, this, [&actions] { actions.printer(); });

@@ -10,8 +10,14 @@
 namespace nodalux {
 namespace {
 
+// The menus' texts in the program's language. Each & marks the key that, with Alt, opens a
+// menu or, in an open menu, chooses an item; no two in one menu share a key.
+QString menuText(const char* text) {
+    return QCoreApplication::translate("FileMenu", text);
+}
+
 void addFileMenu(QMenuBar& bar, MenuActions& a) {
-    QMenu* menu = bar.addMenu(QStringLiteral("File"));
+    QMenu* menu = bar.addMenu(menuText(QT_TRANSLATE_NOOP("FileMenu", "&File")));
     menu->setObjectName(QStringLiteral("FileMenu"));
 
     struct Item {
@@ -21,17 +27,22 @@ void addFileMenu(QMenuBar& bar, MenuActions& a) {
         std::function<void()> action;
     };
     const Item items[] = {
-        {"FileRadial", "Radial", "Ctrl+R", [&a] { a.switchPlot(PlotKind::radial); }},
-        {"FileAngular", "Angular", "Ctrl+A", [&a] { a.switchPlot(PlotKind::angular); }},
-        {"FilePrint", "Print...", "Ctrl+P", [&a] { a.printer(); }},
-        {"FileSave", "Save Plot", "Ctrl+S", [&a] { a.saveplot(); }},
-        {"FilePreferences", "Preferences", "Ctrl+Y", [&a] { a.showPreferences(); }},
-        {"FileUpdate", "Check for updates...", "", [&a] { a.showDownload(); }},
-        {"FileAbout", "About this program", "", [&a] { a.about(); }},
-        {"FileQuit", "Quit", "Ctrl+Q", [&a] { a.quit(); }},
+        {"FileRadial", QT_TRANSLATE_NOOP("FileMenu", "&Radial"), "Ctrl+R",
+         [&a] { a.switchPlot(PlotKind::radial); }},
+        {"FileAngular", QT_TRANSLATE_NOOP("FileMenu", "&Angular"), "Ctrl+A",
+         [&a] { a.switchPlot(PlotKind::angular); }},
+        {"FilePrint", QT_TRANSLATE_NOOP("FileMenu", "&Print..."), "Ctrl+P", [&a] { a.printer(); }},
+        {"FileSave", QT_TRANSLATE_NOOP("FileMenu", "&Save Plot"), "Ctrl+S", [&a] { a.saveplot(); }},
+        {"FilePreferences", QT_TRANSLATE_NOOP("FileMenu", "Pr&eferences"), "Ctrl+Y",
+         [&a] { a.showPreferences(); }},
+        {"FileUpdate", QT_TRANSLATE_NOOP("FileMenu", "&Check for updates..."), "",
+         [&a] { a.showDownload(); }},
+        {"FileAbout", QT_TRANSLATE_NOOP("FileMenu", "A&bout this program"), "",
+         [&a] { a.about(); }},
+        {"FileQuit", QT_TRANSLATE_NOOP("FileMenu", "&Quit"), "Ctrl+Q", [&a] { a.quit(); }},
     };
     for (const Item& item : items) {
-        QAction* action = menu->addAction(QString::fromUtf8(item.text));
+        QAction* action = menu->addAction(menuText(item.text));
         action->setObjectName(QString::fromLatin1(item.name));
         if (*item.shortcut != '\0') {
             action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
@@ -45,7 +56,7 @@ void addFileMenu(QMenuBar& bar, MenuActions& a) {
 
 // Additions of this program's own, after the File menu.
 void addToolsMenu(QMenuBar& bar, MenuActions& a) {
-    QMenu* tools = bar.addMenu(QStringLiteral("Tools"));
+    QMenu* tools = bar.addMenu(menuText(QT_TRANSLATE_NOOP("FileMenu", "&Tools")));
     tools->setObjectName(QStringLiteral("ToolsMenu"));
     const auto add = [tools](const char* name, const QString& text, const QKeySequence& shortcut,
                              Qt::ShortcutContext context) {
@@ -55,36 +66,42 @@ void addToolsMenu(QMenuBar& bar, MenuActions& a) {
         action->setShortcutContext(context);
         return action;
     };
-    QAction* orbital = add("ToolsOrbital", QCoreApplication::translate("FileMenu", "Orbital..."),
+    QAction* orbital = add("ToolsOrbital", menuText(QT_TRANSLATE_NOOP("FileMenu", "&Orbital...")),
                            QKeySequence(QStringLiteral("Ctrl+3")), Qt::ApplicationShortcut);
     QObject::connect(orbital, &QAction::triggered, tools,
                      [&a] { a.switchPlot(PlotKind::orbital); });
-    QAction* slater = add("ToolsSlater", QStringLiteral("Z* from Slater's Rules..."),
-                          QKeySequence(QStringLiteral("Ctrl+K")), Qt::ApplicationShortcut);
+    QAction* slater =
+        add("ToolsSlater", menuText(QT_TRANSLATE_NOOP("FileMenu", "&Z* from Slater's Rules...")),
+            QKeySequence(QStringLiteral("Ctrl+K")), Qt::ApplicationShortcut);
     QObject::connect(slater, &QAction::triggered, tools, [&a] { a.showSlater(); });
-    QAction* landmarks = add("ToolsLandmarks", QStringLiteral("Radial Landmarks"),
-                             QKeySequence(QStringLiteral("Ctrl+L")), Qt::ApplicationShortcut);
+    QAction* landmarks =
+        add("ToolsLandmarks", menuText(QT_TRANSLATE_NOOP("FileMenu", "Radial &Landmarks")),
+            QKeySequence(QStringLiteral("Ctrl+L")), Qt::ApplicationShortcut);
     landmarks->setCheckable(true);
     QObject::connect(landmarks, &QAction::toggled, tools,
                      [&a](bool shown) { a.setLandmarks(shown); });
     QAction* table =
-        add("ToolsProbabilities", QStringLiteral("Probability Table"), {}, Qt::ApplicationShortcut);
+        add("ToolsProbabilities", menuText(QT_TRANSLATE_NOOP("FileMenu", "&Probability Table")), {},
+            Qt::ApplicationShortcut);
     QObject::connect(table, &QAction::triggered, tools, [&a] { a.showProbabilities(); });
 
     tools->addSeparator();
-    QAction* svg = add("ToolsExportSvg", QStringLiteral("Export SVG…"), {}, Qt::WindowShortcut);
+    QAction* svg = add("ToolsExportSvg", menuText(QT_TRANSLATE_NOOP("FileMenu", "Export &SVG…")),
+                       {}, Qt::WindowShortcut);
     QObject::connect(svg, &QAction::triggered, tools, [&a] { a.exportSvg(); });
-    QAction* pdf = add("ToolsExportPdf", QStringLiteral("Export PDF…"), {}, Qt::WindowShortcut);
+    QAction* pdf = add("ToolsExportPdf", menuText(QT_TRANSLATE_NOOP("FileMenu", "Export P&DF…")),
+                       {}, Qt::WindowShortcut);
     QObject::connect(pdf, &QAction::triggered, tools, [&a] { a.exportPdf(); });
-    QAction* data = add("ToolsExportData", QStringLiteral("Export Data…"), {}, Qt::WindowShortcut);
+    QAction* data = add("ToolsExportData", menuText(QT_TRANSLATE_NOOP("FileMenu", "&Export Data…")),
+                        {}, Qt::WindowShortcut);
     QObject::connect(data, &QAction::triggered, tools, [&a] { a.exportData(); });
-    QAction* mesh = add("ToolsExportMesh", QCoreApplication::translate("FileMenu", "Export Mesh…"),
+    QAction* mesh = add("ToolsExportMesh", menuText(QT_TRANSLATE_NOOP("FileMenu", "Export &Mesh…")),
                         {}, Qt::WindowShortcut);
     QObject::connect(mesh, &QAction::triggered, tools, [&a] { a.exportMesh(); });
     // While the plot window or one of its tool windows is active; a text field there copies
     // its own text first.
-    QAction* copy =
-        add("ToolsCopy", QStringLiteral("Copy plot"), QKeySequence::Copy, Qt::WindowShortcut);
+    QAction* copy = add("ToolsCopy", menuText(QT_TRANSLATE_NOOP("FileMenu", "&Copy plot")),
+                        QKeySequence::Copy, Qt::WindowShortcut);
     QObject::connect(copy, &QAction::triggered, tools, [&a] { a.copyPlot(); });
 }
 

@@ -11,4 +11,7 @@ enum class PlotKind { radial, angular, orbital };
 // "Orbital".
 QString plotTitle(PlotKind kind);
 
+// A plot-selecting title as the window shows it: in the program's language.
+QString shownPlotTitle(const QString& title);
+
 } // namespace nodalux

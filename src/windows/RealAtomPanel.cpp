@@ -1,5 +1,7 @@
 #include "windows/RealAtomPanel.h"
 
+#include <QCoreApplication>
+
 #include "orbitals/Slater.h"
 #include "windows/AtomCache.h"
 
@@ -44,26 +46,26 @@ std::vector<Subshell> configurationFor(int Z, int n, int l) {
 
 QString comparisonText(const AtomResult& atom, int n, int l) {
     if (atom.status != AtomStatus::Converged) {
-        return QStringLiteral("Real atom: not converged (%1); nothing is drawn.")
+        return QCoreApplication::translate("nodalux::RealAtomPanel", "Real atom: not converged (%1); nothing is drawn.")
             .arg(QString::fromStdString(atom.message));
     }
     const auto i = orbitalIndex(atom, n, l);
     if (!i) {
-        return QStringLiteral("Real atom: no %1 orbital.").arg(subshellName(n, l));
+        return QCoreApplication::translate("nodalux::RealAtomPanel", "Real atom: no %1 orbital.").arg(subshellName(n, l));
     }
     const AtomOrbital& o = atom.orbitals[*i];
-    return QStringLiteral("Real atom (SCF): ε = %1 Ha, ⟨r⟩ = %2, Z from ⟨r⟩ = %3")
+    return QCoreApplication::translate("nodalux::RealAtomPanel", "Real atom (SCF): ε = %1 Ha, ⟨r⟩ = %2, Z from ⟨r⟩ = %3")
         .arg(o.eigenvalue, 0, 'f', 4)
         .arg(o.meanRadius, 0, 'f', 3)
         .arg(o.effectiveCharge, 0, 'f', 2);
 }
 
 RealAtomPanel::RealAtomPanel(AtomCache& atoms, ShowReal show, QWidget* parent)
-    : QGroupBox(QStringLiteral("Real atom"), parent), m_atoms(atoms), m_show(std::move(show)) {
+    : QGroupBox(tr("Real atom"), parent), m_atoms(atoms), m_show(std::move(show)) {
     setObjectName(QStringLiteral("RealAtom"));
     setCheckable(true);
     setChecked(false);
-    setToolTip(QStringLiteral("Draw the self-consistent orbitals of the real atom, dashed"));
+    setToolTip(tr("Draw the self-consistent orbitals of the real atom, dashed"));
     m_subshells = new QListWidget(this);
     m_subshells->setObjectName(QStringLiteral("RealSubshells"));
     m_subshells->setFlow(QListView::LeftToRight);
@@ -128,7 +130,7 @@ QListWidgetItem* RealAtomPanel::addSubshell(int n, int l) {
     const QSignalBlocker quiet(m_subshells);
     const QString name = subshellName(n, l);
     auto* item = new QListWidgetItem(
-        occupied(m_Z, n, l) ? name : name + QStringLiteral(" (excited)"), m_subshells);
+        occupied(m_Z, n, l) ? name : name + tr(" (excited)"), m_subshells);
     item->setData(subshellRole, QPoint(n, l));
     item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     item->setCheckState(Qt::Unchecked);
@@ -163,7 +165,7 @@ void RealAtomPanel::updateComparison() {
     const auto atom = m_atoms.result(m_Z, configuration);
     if (!atom) {
         m_atoms.request(m_Z, configuration);
-        m_comparison->setText(QStringLiteral("Real atom (SCF): solving…"));
+        m_comparison->setText(tr("Real atom (SCF): solving…"));
         return;
     }
     m_comparison->setText(comparisonText(*atom, m_n, m_l));
@@ -199,7 +201,7 @@ void RealAtomPanel::update() {
                           [atom, index = *i](double r) { return atom->radial(index, r); }});
     }
     if (solving) {
-        problems.prepend(QStringLiteral("Solving the real atom…"));
+        problems.prepend(tr("Solving the real atom…"));
     }
     m_status->setText(problems.join(QLatin1Char('\n')));
     m_show(std::move(curves));

@@ -32,19 +32,20 @@ void paintPlotWindow(PlotState& s, Graphics& g, std::string_view title) {
         // Said on the screen only: a saved or printed plot stays empty.
         if (title == radialTitle && !(plottableRadius(s.maxx) > 0)) {
             g.SetDrawingColor(plotInk);
-            g.DrawText(badRadiusHint, xw(s, 0), yh(s, 0) + g.TextHeight());
+            g.DrawText(Window1::tr(badRadiusHint).toStdString(), xw(s, 0),
+                       yh(s, 0) + g.TextHeight());
         }
         return;
     }
     g.ClearRectangle(0, 0, g.Width(), g.Height());
     g.SetFontSize(static_cast<float>(s.textfontsize));
-    g.DrawText(selectOrbitalHint, 10, 20);
+    g.DrawText(Window1::tr(selectOrbitalHint).toStdString(), 10, 20);
 }
 
 Window1::Window1(PlotState& s, MenuActions& actions)
     : m_state(s), m_actions(actions), m_canvas(new QWidget(this)), m_split(new QSplitter(this)) {
     setObjectName(QStringLiteral("Window1"));
-    setWindowTitle(QStringLiteral("Radial Distribution Function"));
+    setPlotTitle(QStringLiteral("Radial Distribution Function"));
     // White behind the plot in light and dark appearance alike.
     setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
 
@@ -72,6 +73,12 @@ Window1::Window1(PlotState& s, MenuActions& actions)
     // A known place from the start: the tool windows stand beside it from their first
     // opening. The angular chooser is the widest and tallest of them.
     placeBesideTool(QSize(420, 525));
+}
+
+void Window1::setPlotTitle(const QString& title) {
+    m_plotTitle = title;
+    setWindowTitle(shownPlotTitle(title));
+    m_canvas->update();
 }
 
 void Window1::placeBesideTool(QSize tool) {
@@ -102,7 +109,7 @@ void Window1::refresh() {
 }
 
 void Window1::arrangeViews() {
-    const bool orbital = windowTitle() == QString::fromUtf8(orbitalTitle.data());
+    const bool orbital = m_plotTitle == QString::fromUtf8(orbitalTitle.data());
     const bool surface = orbital && m_state.orbitalview != 1;
     const bool plot = !orbital || m_state.orbitalview != 0;
     if (surface) {
@@ -187,8 +194,7 @@ void Window1::workOutReadout() {
     if (m_pointer) {
         QImage probe(1, 1, QImage::Format_RGB32);
         QPainterGraphics metrics(probe);
-        m_readout = readoutAt(m_state, metrics, windowTitle().toStdString(), m_pointer->x(),
-                              m_pointer->y());
+        m_readout = readoutAt(m_state, metrics, plotTitle(), m_pointer->x(), m_pointer->y());
     }
 }
 
@@ -249,7 +255,7 @@ void Window1::paint() {
         nodalux::screen(m_state, m_canvas->width(), m_canvas->height());
         m_plotStale = true;
     }
-    const QString title = windowTitle();
+    const QString title = m_plotTitle;
     if (m_plotStale || title != m_bufferTitle) {
         m_plotStale = false;
         m_bufferTitle = title;

@@ -26,10 +26,12 @@ class SurfacePictures;
 // and otherwise the hint to tick one; over an empty radial plot, why it is empty.
 void paintPlotWindow(PlotState& s, Graphics& g, std::string_view title);
 
-inline constexpr const char* selectOrbitalHint =
-    "Please select at least one orbital in the radial function window.";
+// Both hints are shown in the program's language.
+inline constexpr const char* selectOrbitalHint = QT_TRANSLATE_NOOP(
+    "nodalux::Window1", "Please select at least one orbital in the radial function window.");
 // In the plot area, where a maximum radius of 0, below 0 or not a number leaves it empty.
-inline constexpr const char* badRadiusHint = "The maximum radius must be a positive number.";
+inline constexpr const char* badRadiusHint =
+    QT_TRANSLATE_NOOP("nodalux::Window1", "The maximum radius must be a positive number.");
 
 // The main window: the plot, sized with the window, under the File menu. Its title selects
 // the plot; closing it ends the program.
@@ -48,7 +50,9 @@ public:
     void placeBesideTool(QSize tool);
     // Sets the window so that the plot area has this size.
     void setPlotSize(int width, int height);
-    std::string plotTitle() const override { return windowTitle().toStdString(); }
+    std::string plotTitle() const override { return m_plotTitle.toStdString(); }
+    // Sets the title that selects the plot; the window shows it in the program's language.
+    void setPlotTitle(const QString& title);
     // Repaints the plot soon; the orbital's 3-D view follows the state.
     void refresh() override;
     std::shared_ptr<const RgbImage> surfacePicture(int width, int height) const override;
@@ -93,6 +97,7 @@ private:
     // the readout is drawn over it at every paint.
     bool m_plotStale = true;
     QString m_bufferTitle;
+    QString m_plotTitle;
     std::optional<QPointF> m_pointer;
     bool m_pinned = false;
     Readout m_readout;

@@ -20,33 +20,33 @@ struct ViewCaption {
 };
 
 constexpr std::array<ViewCaption, 5> viewCaptions{{
-    {"xy plane", true, "=90°"},
-    {"xz plane", false, "=0°"},
-    {"yz plane", false, "=90°"},
-    {"fixed z above xy plane", true, "=45°"},
-    {"plane bisecting x and y", false, "=45°"},
+    {QT_TRANSLATE_NOOP("nodalux::WindowAngchoice", "xy plane"), true, "=90°"},
+    {QT_TRANSLATE_NOOP("nodalux::WindowAngchoice", "xz plane"), false, "=0°"},
+    {QT_TRANSLATE_NOOP("nodalux::WindowAngchoice", "yz plane"), false, "=90°"},
+    {QT_TRANSLATE_NOOP("nodalux::WindowAngchoice", "fixed z above xy plane"), true, "=45°"},
+    {QT_TRANSLATE_NOOP("nodalux::WindowAngchoice", "plane bisecting x and y"), false, "=45°"},
 }};
 
 } // namespace
 
 WindowAngchoice::WindowAngchoice(PlotState& s, QWidget& plotWindow, ChooserActions& actions)
-    : ChooserWindow(plotWindow, QStringLiteral("Angular Function"), 420, 525), m_state(s),
+    : ChooserWindow(plotWindow, tr("Angular Function"), 420, 525), m_state(s),
       m_actions(actions) {
     setObjectName(QStringLiteral("WindowAngchoice"));
 
-    m_square = new QCheckBox(QStringLiteral("squared"), this);
+    m_square = new QCheckBox(tr("squared"), this);
     setControlName(m_square, "CheckBox1");
     m_square->setGeometry(305, 5, 100, 19);
-    QButtonGroup* orbitalGroup = addRadioColumn(m_orbitals, "GroupBox1", QStringLiteral("Orbitals"),
+    QButtonGroup* orbitalGroup = addRadioColumn(m_orbitals, "GroupBox1", tr("Orbitals"),
                                                 {11, 18, 397, 350}, "RadioButton0", 39);
-    addLabel("Label8", QStringLiteral("Live Edit"), {320, 377, 62, 20});
-    QButtonGroup* viewGroup = addRadioColumn(m_views, "GroupBox2", QStringLiteral("Orientation"),
+    addLabel("Label8", tr("Live Edit"), {320, 377, 62, 20});
+    QButtonGroup* viewGroup = addRadioColumn(m_views, "GroupBox2", tr("Orientation"),
                                              {12, 382, 270, 132}, "RadioButton1", 404);
     m_views[0]->setChecked(true);
     const OutputButtons output =
         addOutputButtons(m_actions, {305, 397, 80, 30}, {305, 422, 80, 30}, {305, 448, 80, 30});
     QPushButton* radialButton =
-        addButton("PushButton4", QStringLiteral("Radial"), {305, 490, 80, 30});
+        addButton("PushButton4", tr("Radial"), {305, 490, 80, 30});
 
     chainFocus(output, radialButton);
     connectHandlers(orbitalGroup, viewGroup, radialButton);
@@ -132,14 +132,18 @@ std::vector<PaintedText> WindowAngchoice::paintedTexts() const {
     const auto form = [](std::string_view text) {
         return QString::fromUtf8(text.data(), qsizetype(text.size())).remove(QLatin1Char('^'));
     };
+    const QString constant = QString::fromStdString(m_state.captions.constant);
+    const auto constantOr = [&constant](const QString& text) {
+        return text == QLatin1String("constant") ? constant : text;
+    };
     std::vector<PaintedText> texts;
     for (const NameLine& line : nameLines) {
         texts.push_back({form(line.letter), font(), 25 - 3, 20});
-        texts.push_back({form(line.cartesian), font(), 150 - 25 - 4});
-        texts.push_back({form(line.polar), font(), 420 - 42 - 150 - 4, 0, true});
+        texts.push_back({constantOr(form(line.cartesian)), font(), 150 - 25 - 4});
+        texts.push_back({constantOr(form(line.polar)), font(), 420 - 42 - 150 - 4, 0, true});
     }
     for (const ViewCaption& caption : viewCaptions) {
-        texts.push_back({QString::fromUtf8(caption.plane), font(), 194 - 42 - 4, 20});
+        texts.push_back({tr(caption.plane), font(), 194 - 42 - 4, 20});
         texts.push_back(
             {QStringLiteral("θ") + QString::fromUtf8(caption.angle), font(), 282 - 194 - 4});
     }
@@ -156,12 +160,12 @@ void WindowAngchoice::paintEvent(QPaintEvent*) {
     g.DrawText("f(" + s.symbol_theta + ", " + s.symbol_phi + ")", at.across(200), at.down(29));
     for (Integer i = 0; i < 16; ++i) {
         orbitalnames(g, i, at.across(42), at.down(50 + 20 * static_cast<double>(i)), at.across(25),
-                     at.across(150));
+                     at.across(150), s.captions.constant);
     }
     for (std::size_t j = 0; j < viewCaptions.size(); ++j) {
         const double y = at.down(417 + 20 * static_cast<double>(j));
         const ViewCaption& caption = viewCaptions[j];
-        g.DrawText(caption.plane, at.across(42), y);
+        g.DrawText(tr(caption.plane).toStdString(), at.across(42), y);
         g.DrawText((caption.theta ? s.symbol_theta : s.symbol_phi) + caption.angle, at.across(194),
                    y);
     }

@@ -81,15 +81,15 @@ void WindowIntro::fitAndPlace() {
 void WindowIntro::addControls() {
     QLabel* canvas = label(this, "Canvas1", QString(), {45, 15, 64, 64});
     canvas->setPixmap(logo().pixmap(QSize(64, 64), devicePixelRatioF()));
-    label(this, "Label1", QStringLiteral("Wave Functions\nfor Hydrogen-Like\nAtomic Orbitals"),
+    label(this, "Label1", tr("Wave Functions\nfor Hydrogen-Like\nAtomic Orbitals"),
           {134, 20, 195, 60}, true);
     m_about = label(this, "Label2", QString(), {20, 95, 310, 170});
     m_about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label(this, "Label4", QStringLiteral("Which part?"), {20, 287, 108, 20}, true);
-    m_angular = button(this, "PushButton3", QStringLiteral("Angular"), {134, 287, 70, 20});
-    m_radial = button(this, "PushButton1", QStringLiteral("Radial"), {219, 287, 70, 30});
-    m_quit = button(this, "PushButton2", QStringLiteral("Quit"), {303, 287, 50, 30});
-    m_keyboardHint = label(this, "Label7", QStringLiteral("(keyboard = enter)"),
+    label(this, "Label4", tr("Which part?"), {20, 287, 108, 20}, true);
+    m_angular = button(this, "PushButton3", tr("Angular"), {134, 287, 70, 20});
+    m_radial = button(this, "PushButton1", tr("Radial"), {219, 287, 70, 30});
+    m_quit = button(this, "PushButton2", tr("Quit"), {303, 287, 50, 30});
+    m_keyboardHint = label(this, "Label7", tr("(keyboard = enter)"),
                            {200, m_radial->y() + 30, 109, 15});
     m_keyboardHint->setVisible(false);
     // The hint has the room up to the window's right edge.

@@ -57,7 +57,7 @@ QLabel* greyed(QWidget* parent, const char* name, const QString& text, const QRe
 } // namespace
 
 WindowPreferences::WindowPreferences(PlotState& s, QWidget& plotWindow, PreferencesActions& actions)
-    : ChooserWindow(plotWindow, QStringLiteral("Preferences"), 275, 290), m_state(s),
+    : ChooserWindow(plotWindow, tr("Preferences"), 275, 290), m_state(s),
       m_actions(actions) {
     setObjectName(QStringLiteral("WindowPreferences"));
     addControls();
@@ -74,19 +74,19 @@ WindowPreferences::WindowPreferences(PlotState& s, QWidget& plotWindow, Preferen
 
 void WindowPreferences::addControls() {
     QGroupBox* thickness =
-        groupBox(this, "GroupBox1", QStringLiteral("Line thickness"), {9, 5, 257, 64});
+        groupBox(this, "GroupBox1", tr("Line thickness"), {9, 5, 257, 64});
     m_thickness =
         radioRow(thickness, "RadioButton1", 29,
                  {{"1", 15, 32}, {"2", 66, 32}, {"3", 117, 32}, {"4", 168, 32}, {"5", 220, 32}});
-    greyed(thickness, "StaticText3", QStringLiteral("default"), {64, 49, 59, 20});
+    greyed(thickness, "StaticText3", tr("default"), {64, 49, 59, 20});
 
-    QGroupBox* fontBox = groupBox(this, "GroupBox2", QStringLiteral("Font size"), {9, 74, 257, 64});
+    QGroupBox* fontBox = groupBox(this, "GroupBox2", tr("Font size"), {9, 74, 257, 64});
     m_font = radioRow(
         fontBox, "RadioButton2", 98,
         {{"-2", 15, 43}, {"-1", 63, 43}, {"+0", 112, 50}, {"+1", 160, 45}, {"+2", 209, 43}});
-    greyed(fontBox, "StaticText4", QStringLiteral("default"), {108, 118, 59, 20});
+    greyed(fontBox, "StaticText4", tr("default"), {108, 118, 59, 20});
 
-    QLabel* sizeLabel = addLabel("Label2", QStringLiteral("Window size"), {20, 146, 88, 20}, true);
+    QLabel* sizeLabel = addLabel("Label2", tr("Window size"), {20, 146, 88, 20}, true);
     sizeLabel->setEnabled(false);
     m_sizes = new QComboBox(this);
     setControlName(m_sizes, "PopupMenu1");
@@ -95,7 +95,7 @@ void WindowPreferences::addControls() {
         m_sizes->addItem(QString::fromLatin1(size.text));
     }
 
-    QGroupBox* saving = groupBox(this, "GroupBox4", QStringLiteral("Saving size times window size"),
+    QGroupBox* saving = groupBox(this, "GroupBox4", tr("Saving size times window size"),
                                  {9, 173, 257, 64});
     m_saving = radioRow(saving, "RadioButton4", 197,
                         {{"1/2", 15, 43},
@@ -104,16 +104,16 @@ void WindowPreferences::addControls() {
                          {"3", 140, 43},
                          {"4", 180, 43},
                          {"5", 220, 43}});
-    greyed(saving, "Label8", QStringLiteral("default"), {176, 217, 59, 20});
+    greyed(saving, "Label8", tr("default"), {176, 217, 59, 20});
 }
 
 void WindowPreferences::addFoot() {
-    m_stamp = new QCheckBox(QStringLiteral("Time stamp printing"), this);
+    m_stamp = new QCheckBox(tr("Time stamp printing"), this);
     setControlName(m_stamp, "CheckBoxTimestamp");
     m_stamp->setGeometry(9, 252, 163, 20);
-    QLabel* live = addLabel("StaticText8", QStringLiteral("Live\nEdit"), {168, 244, 36, 36});
+    QLabel* live = addLabel("StaticText8", tr("Live\nEdit"), {168, 244, 36, 36});
     live->setEnabled(false);
-    m_close = addButton("PushButton1", QStringLiteral("Close"), {206, 252, 60, 30});
+    m_close = addButton("PushButton1", tr("Close"), {206, 252, 60, 30});
     setDefaultButton(m_close);
 }
 

@@ -23,18 +23,26 @@ WindowProbabilities::WindowProbabilities(const PlotState& s, Desktop& desktop, Q
     : QWidget(&plotWindow,
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_state(s), m_desktop(desktop), m_table(new QTableWidget(this)),
-      m_copy(new QPushButton(QStringLiteral("Copy"), this)),
-      m_export(new QPushButton(QStringLiteral("Export Data…"), this)),
-      m_close(new QPushButton(QStringLiteral("Close"), this)) {
+      m_copy(new QPushButton(tr("Copy"), this)),
+      m_export(new QPushButton(tr("Export Data…"), this)),
+      m_close(new QPushButton(tr("Close"), this)) {
     setObjectName(QStringLiteral("WindowProbabilities"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Probability Table"));
+    setWindowTitle(tr("Probability Table"));
 
     m_table->setObjectName(QStringLiteral("ProbabilityTable"));
     m_table->setColumnCount(static_cast<int>(probabilityColumns.size()));
+    // The column names on the screen, in the order of probabilityColumns; the copied text
+    // keeps the English ones, as the exported data do, for the programs it is pasted into.
+    static const char* const columns[] = {
+        QT_TR_NOOP("Curve"),          QT_TR_NOOP("Nodes"),          QT_TR_NOOP("r max"),
+        QT_TR_NOOP("<r>"),            QT_TR_NOOP("P inside first node"),
+        QT_TR_NOOP("P inside r max"), QT_TR_NOOP("P inside <r>"),   QT_TR_NOOP("r for 50 %"),
+        QT_TR_NOOP("r for 90 %")};
+    static_assert(std::size(columns) == probabilityColumns.size());
     QStringList headers;
-    for (const auto column : probabilityColumns) {
-        headers << QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size()));
+    for (const char* column : columns) {
+        headers << tr(column);
     }
     m_table->setHorizontalHeaderLabels(headers);
     m_table->verticalHeader()->hide();
@@ -78,7 +86,10 @@ void WindowProbabilities::refresh() {
         const auto cells = probabilityCells(rows[r]);
         const Color colour = m_state.kolor[rows[r].curve.orbital % 10];
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(cells[c]));
+            const QString cell = QString::fromStdString(cells[c]);
+            auto* item = new QTableWidgetItem(c == 1 && cell == QLatin1String("none")
+                                                  ? QString::fromStdString(m_state.captions.none)
+                                                  : cell);
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
                                           : Qt::AlignRight | Qt::AlignVCenter);
             if (c == 0) {

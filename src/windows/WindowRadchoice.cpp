@@ -16,13 +16,15 @@
 namespace nodalux {
 namespace {
 
-const QString chargesHint =
-    QStringLiteral("Numbers apply to every ticked orbital; 4s=2.2 gives 4s a Z* of its own.");
+QString chargesHint() {
+    return WindowRadchoice::tr(
+        "Numbers apply to every ticked orbital; 4s=2.2 gives 4s a Z* of its own.");
+}
 
 } // namespace
 
 WindowRadchoice::WindowRadchoice(PlotState& s, QWidget& plotWindow, ChooserActions& actions)
-    : ChooserWindow(plotWindow, QStringLiteral("Radial Function"), 330, 380), m_state(s),
+    : ChooserWindow(plotWindow, tr("Radial Function"), 330, 380), m_state(s),
       m_actions(actions) {
     setObjectName(QStringLiteral("WindowRadchoice"));
     const Buttons buttons = addControls();
@@ -39,27 +41,27 @@ WindowRadchoice::Buttons WindowRadchoice::addControls() {
     const OutputButtons output =
         addOutputButtons(m_actions, {230, 250, 80, 30}, {230, 276, 80, 30}, {230, 302, 80, 30});
     QPushButton* angularButton =
-        addButton("PushButton5", QStringLiteral("Angular"), {230, 344, 80, 30});
+        addButton("PushButton5", tr("Angular"), {230, 344, 80, 30});
     return {clearButton, output, angularButton};
 }
 
 QPushButton* WindowRadchoice::addChargeControls() {
     QLabel* charge =
-        addLabel("Label3", QStringLiteral("Effective nuclear charge, Z*"), {15, 7, 186, 20}, true);
+        addLabel("Label3", tr("Effective nuclear charge, Z*"), {15, 7, 186, 20}, true);
     widenToText(*charge, 205 - 1); // up to the field
     m_charges = new QLineEdit(this);
     setControlName(m_charges, "TextField3");
     m_charges->setGeometry(205, 6, 120, 22);
-    m_charges->setToolTip(chargesHint);
+    m_charges->setToolTip(chargesHint());
     QLabel* note = addLabel(
         "Label10",
-        QStringLiteral("Separate multiple Z* values with commas. Line thickness will vary."),
+        tr("Separate multiple Z* values with commas. Line thickness will vary."),
         {177, 32, 150, 60});
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignCenter);
-    addLabel("Label9", QStringLiteral("Orbitals"), {15, 40, 67, 15}, true);
-    QPushButton* clearButton = addButton("PushButton4", QStringLiteral("Clear"), {97, 38, 61, 30});
-    addLabel("Label8", QStringLiteral("Live Edit"), {230, 100, 62, 20});
+    addLabel("Label9", tr("Orbitals"), {15, 40, 67, 15}, true);
+    QPushButton* clearButton = addButton("PushButton4", tr("Clear"), {97, 38, 61, 30});
+    addLabel("Label8", tr("Live Edit"), {230, 100, 62, 20});
     return clearButton;
 }
 
@@ -76,14 +78,14 @@ void WindowRadchoice::addOrbitalBoxes() {
 }
 
 void WindowRadchoice::addRadiusControls() {
-    addLabel("Label4", QStringLiteral("Maximum Bohr radius"), {15, 194, 172, 20}, true);
+    addLabel("Label4", tr("Maximum Bohr radius"), {15, 194, 172, 20}, true);
     m_radius = new QLineEdit(this);
     setControlName(m_radius, "TextField4");
     m_radius->setGeometry(205, 193, 120, 22);
     m_square = new QCheckBox(this);
     setControlName(m_square, "CheckBox2");
     m_square->setGeometry(21, 218, 20, 33);
-    m_plusMinus = new QCheckBox(QStringLiteral("Show +/- r"), this);
+    m_plusMinus = new QCheckBox(tr("Show +/- r"), this);
     setControlName(m_plusMinus, "CheckBox3");
     m_plusMinus->setGeometry(22, 244, 100, 33);
 }
@@ -178,7 +180,7 @@ void WindowRadchoice::showUnread(const std::vector<std::string>& unread) {
     // A red frame and the pieces named: the edit goes on, and they are simply not drawn.
     if (unread.empty()) {
         m_charges->setStyleSheet(QString());
-        m_charges->setToolTip(chargesHint);
+        m_charges->setToolTip(chargesHint());
         return;
     }
     QStringList named;
@@ -189,8 +191,8 @@ void WindowRadchoice::showUnread(const std::vector<std::string>& unread) {
         named << QStringLiteral("\u2026");
     }
     m_charges->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
-    m_charges->setToolTip(QStringLiteral("Not understood, so not drawn: %1.\n%2")
-                              .arg(named.join(QStringLiteral(", ")), chargesHint));
+    m_charges->setToolTip(tr("Not understood, so not drawn: %1.\n%2")
+                              .arg(named.join(QStringLiteral(", ")), chargesHint()));
 }
 
 void WindowRadchoice::process() {
@@ -215,23 +217,36 @@ void WindowRadchoice::switchToAngular() {
 
 namespace {
 
-const char* const squareLabel = "Show radial distribution function, R2 r2, not R";
-const char* const unitNote = "Bohr radii, ao = 5.2917721090 pm";
+// The box's label: each digit after a ^ is drawn raised, as the square of R² r².
+QString squareLabel() {
+    return WindowRadchoice::tr("Show radial distribution function, R^2 r^2, not R");
+}
+
+// The note's lines; the Bohr radius's symbol a₀ ends the second, its 0 drawn as a lowered o.
+QString unitsLine() {
+    return WindowRadchoice::tr("Distances measured in units of");
+}
+
+QString radiiLine() {
+    return WindowRadchoice::tr("Bohr radii, a");
+}
+
+const char* const bohrRadius = " = 5.2917721090 pm";
 
 } // namespace
 
 std::vector<PaintedText> WindowRadchoice::paintedTexts() const {
     // The box's label runs to the window's right edge; the note ends before the buttons,
     // and its first line stands clear of "Show +/- r" above it.
-    return {{QString::fromLatin1(squareLabel), font(), 330 - 45 - 2, 0, true},
-            {QString::fromLatin1(unitNote), font(), 230 - 20, 24}};
+    return {{QString(squareLabel()).remove(QLatin1Char('^')), font(), 330 - 45 - 2, 0, true},
+            {unitsLine(), font(), 230 - 20, 24},
+            {radiiLine() + QStringLiteral("o") + QLatin1String(bohrRadius), font(), 230 - 20, 24}};
 }
 
 void WindowRadchoice::paintEvent(QPaintEvent*) {
     // Show radial distribution function, R² r², not R: the squares raised digits. The
     // note below gives the Bohr radius with its o lowered.
-    const std::string pieces[] = {"Show radial distribution function, R", "2", " r", "2",
-                                  ", not R"};
+    const QStringList pieces = squareLabel().split(QLatin1Char('^'));
     QPainter painter(this);
     QPainterGraphics g(painter, font());
     g.SetDrawingColor(textColour());
@@ -240,17 +255,24 @@ void WindowRadchoice::paintEvent(QPaintEvent*) {
     const double left = at.across(45);
     const double baseline = at.down(238);
     std::string before;
-    for (std::size_t i = 0; i < std::size(pieces); ++i) {
-        const bool raised = i == 1 || i == 3;
-        g.DrawText(pieces[i], left + g.TextWidth(before), raised ? baseline - 0.25 * H : baseline);
-        before += pieces[i];
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        // After a ^ the first character is raised, the rest of the piece is not.
+        const std::string piece = pieces[i].toStdString();
+        const std::size_t raised = i > 0 && !piece.empty() ? 1 : 0;
+        if (raised > 0) {
+            g.DrawText(piece.substr(0, 1), left + g.TextWidth(before), baseline - 0.25 * H);
+            before += piece.substr(0, 1);
+        }
+        g.DrawText(piece.substr(raised), left + g.TextWidth(before), baseline);
+        before += piece.substr(raised);
     }
     const double noteLeft = at.across(20);
     const double noteTop = at.down(290);
-    g.DrawText("Distances measured in units of", noteLeft, noteTop);
-    g.DrawText("Bohr radii, a", noteLeft, noteTop + H);
-    g.DrawText("o", noteLeft + g.TextWidth("Bohr radii, a"), noteTop + 1.25 * H);
-    g.DrawText(" = 5.2917721090 pm", noteLeft + g.TextWidth("Bohr radii, ao"), noteTop + H);
+    const std::string radii = radiiLine().toStdString();
+    g.DrawText(unitsLine().toStdString(), noteLeft, noteTop);
+    g.DrawText(radii, noteLeft, noteTop + H);
+    g.DrawText("o", noteLeft + g.TextWidth(radii), noteTop + 1.25 * H);
+    g.DrawText(bohrRadius, noteLeft + g.TextWidth(radii + "o"), noteTop + H);
 }
 
 } // namespace nodalux

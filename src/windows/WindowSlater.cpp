@@ -62,11 +62,11 @@ WindowSlater::WindowSlater(QWidget& plotWindow, UseCharge useCharge, AtomCache* 
       m_useCharge(std::move(useCharge)) {
     setObjectName(QStringLiteral("WindowSlater"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Z* from Slater's Rules"));
+    setWindowTitle(tr("Z* from Slater's Rules"));
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("ElementSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Element: symbol or name"));
+    m_search->setPlaceholderText(tr("Element: symbol or name"));
     m_search->setClearButtonEnabled(true);
     m_elements = new QListWidget(this);
     m_elements->setObjectName(QStringLiteral("ElementList"));
@@ -91,14 +91,14 @@ WindowSlater::WindowSlater(QWidget& plotWindow, UseCharge useCharge, AtomCache* 
     if (atoms) {
         m_real = new RealAtomPanel(*atoms, std::move(showReal), this);
     }
-    m_plot = new QPushButton(QStringLiteral("Plot"), this);
+    m_plot = new QPushButton(tr("Plot"), this);
     m_plot->setObjectName(QStringLiteral("PlotCharge"));
-    m_plot->setToolTip(QStringLiteral("Plot this orbital alone, at this Z*"));
-    m_add = new QPushButton(QStringLiteral("Add"), this);
+    m_plot->setToolTip(tr("Plot this orbital alone, at this Z*"));
+    m_add = new QPushButton(tr("Add"), this);
     m_add->setObjectName(QStringLiteral("AddCharge"));
-    m_add->setToolTip(QStringLiteral("Add this orbital at this Z* to the plot"));
+    m_add->setToolTip(tr("Add this orbital at this Z* to the plot"));
     m_add->setDefault(true);
-    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_close = new QPushButton(tr("Close"), this);
     m_close->setObjectName(QStringLiteral("CloseSlater"));
 
     setLayout(makeLayout());
@@ -110,13 +110,13 @@ WindowSlater::WindowSlater(QWidget& plotWindow, UseCharge useCharge, AtomCache* 
 
 QLayout* WindowSlater::makeLayout() {
     auto* form = new QGridLayout;
-    form->addWidget(new QLabel(QStringLiteral("Orbital"), this), 0, 0);
+    form->addWidget(new QLabel(tr("Orbital"), this), 0, 0);
     form->addWidget(m_orbitals, 0, 1);
-    form->addWidget(new QLabel(QStringLiteral("Configuration"), this), 1, 0);
+    form->addWidget(new QLabel(tr("Configuration"), this), 1, 0);
     form->addWidget(m_configuration, 1, 1);
-    form->addWidget(new QLabel(QStringLiteral("Slater's groups"), this), 2, 0);
+    form->addWidget(new QLabel(tr("Slater's groups"), this), 2, 0);
     form->addWidget(m_grouping, 2, 1);
-    form->addWidget(new QLabel(QStringLiteral("Shielding S"), this), 3, 0);
+    form->addWidget(new QLabel(tr("Shielding S"), this), 3, 0);
     form->addWidget(m_shielding, 3, 1);
     form->addWidget(m_charge, 4, 0, 1, 2);
     if (m_real) {
@@ -206,7 +206,7 @@ void WindowSlater::showNoMatch() {
     m_configuration->clear();
     m_grouping->clear();
     m_shielding->clear();
-    m_charge->setText(QStringLiteral("No element by that name."));
+    m_charge->setText(tr("No element by that name."));
     if (m_real) {
         m_real->setElement(0);
         m_real->setOrbital(0, 0);
@@ -229,7 +229,7 @@ void WindowSlater::elementChosen() {
     for (const Subshell& s : orbitalsOf(Z)) {
         QString text = QString::fromStdString(subshellText(s));
         if (s.electrons == 0) {
-            text = QStringLiteral("%1%2 (empty)").arg(s.n).arg(QChar(letters[s.l]));
+            text = tr("%1%2 (empty)").arg(s.n).arg(QChar(letters[s.l]));
         }
         m_orbitals->addItem(text, QPoint(s.n, s.l));
     }
@@ -249,7 +249,7 @@ void WindowSlater::orbitalChosen() {
     QString configuration = QString::fromStdString(shortConfigurationText(Z, result.configuration));
     if (result.excited) {
         const Subshell& from = result.movedFrom;
-        configuration += QStringLiteral("\nExcited: the %1%2 electron moved to %3%4")
+        configuration += tr("\nExcited: the %1%2 electron moved to %3%4")
                              .arg(from.n)
                              .arg(QChar(letters[from.l]))
                              .arg(orbital.x())

@@ -57,12 +57,12 @@ void TestLessonWindow::lessonMenuStandsBetweenFileAndTools() {
     for (QAction* action : app.window1().menuBar()->actions()) {
         menus << action->text();
     }
-    QCOMPARE(menus.mid(0, 3), (QStringList{"File", "Lesson", "Tools"}));
+    QCOMPARE(menus.mid(0, 3), (QStringList{"&File", "&Lesson", "&Tools"}));
     QCOMPARE(app.window1().menuBar()->findChild<QMenu*>("FileMenu")->actions().size(), 8);
     const QStringList names{"LessonOpen", "LessonSave", "LessonAdd", "LessonNext",
                             "LessonPrevious"};
-    const QStringList texts{"Open Lesson…", "Save Lesson…", "Add This View", "Next View",
-                            "Previous View"};
+    const QStringList texts{"&Open Lesson…", "&Save Lesson…", "&Add This View", "&Next View",
+                            "&Previous View"};
     const QStringList keys{"Ctrl+O", "", "", "PgDown", "PgUp"};
     for (int i = 0; i < names.size(); ++i) {
         QAction* action = lessonAction(app, qPrintable(names[i]));

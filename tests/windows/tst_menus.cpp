@@ -154,16 +154,16 @@ void TestMenus::toolsMenuItems() {
     const QStringList tools{
         "ToolsOrbital",   "ToolsSlater",    "ToolsLandmarks",  "ToolsProbabilities", "",
         "ToolsExportSvg", "ToolsExportPdf", "ToolsExportData", "ToolsExportMesh",    "ToolsCopy"};
-    const QStringList texts{"Orbital...",
-                            "Z* from Slater's Rules...",
-                            "Radial Landmarks",
-                            "Probability Table",
+    const QStringList texts{"&Orbital...",
+                            "&Z* from Slater's Rules...",
+                            "Radial &Landmarks",
+                            "&Probability Table",
                             "",
-                            "Export SVG…",
-                            "Export PDF…",
-                            "Export Data…",
-                            "Export Mesh…",
-                            "Copy plot"};
+                            "Export &SVG…",
+                            "Export P&DF…",
+                            "&Export Data…",
+                            "Export &Mesh…",
+                            "&Copy plot"};
     const auto actions = window.menuBar()->findChild<QMenu*>("ToolsMenu")->actions();
     QCOMPARE(actions.size(), tools.size());
     for (int i = 0; i < tools.size(); ++i) {

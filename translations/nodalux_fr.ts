@@ -1,0 +1,959 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>The Schroedinger equation can be factored into a
+radial part and an angular part when the equation
+is expressed in polar coordinates:</source>
+        <translation>En coordonnées polaires, l&apos;équation de Schrödinger
+se sépare en une partie radiale et une
+partie angulaire :</translation>
+    </message>
+    <message>
+        <source>This program separately plots the radial part, R(r),
+that determines the orbital size and the angular
+part, %1, that determines the orbital shape.</source>
+        <translation>Ce programme trace séparément la partie radiale R(r),
+qui fixe la taille de l&apos;orbitale, et la partie
+angulaire %1, qui fixe sa forme.</translation>
+    </message>
+    <message>
+        <source>To save the picture use the Save Plot button or
+use menu File/Save Plot or CTRL-S.</source>
+        <translation>Pour enregistrer l&apos;image, utilisez le bouton
+« Enregistrer », le menu Fichier/Enregistrer le
+graphique ou Ctrl+S.</translation>
+    </message>
+    <message>
+        <source> dark mode</source>
+        <translation> mode sombre</translation>
+    </message>
+    <message>
+        <source>Nodalux, wave functions of hydrogen-like atoms</source>
+        <translation>Nodalux, fonctions d’onde des atomes hydrogénoïdes</translation>
+    </message>
+    <message>
+        <source>Version %1 (64 bit) HiDPI%2.</source>
+        <translation>Version %1 (64 bits) HiDPI%2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Radial</source>
+        <translation>&amp;Radiale</translation>
+    </message>
+    <message>
+        <source>&amp;Angular</source>
+        <translation>&amp;Angulaire</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Plot</source>
+        <translation>Enregistrer le &amp;graphique</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences</source>
+        <translation>&amp;Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;Check for updates...</source>
+        <translation>Rechercher des &amp;mises à jour...</translation>
+    </message>
+    <message>
+        <source>A&amp;bout this program</source>
+        <translation>À pr&amp;opos de ce programme</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Z* from Slater&apos;s Rules...</source>
+        <translation>&amp;Z* par les règles de Slater...</translation>
+    </message>
+    <message>
+        <source>Radial &amp;Landmarks</source>
+        <translation>&amp;Repères radiaux</translation>
+    </message>
+    <message>
+        <source>&amp;Probability Table</source>
+        <translation>&amp;Table des probabilités</translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG…</source>
+        <translation>Exporter en &amp;SVG…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Exporter en P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Data…</source>
+        <translation>&amp;Exporter les données…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy plot</source>
+        <translation>&amp;Copier le graphique</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>The file ends too soon: it has been cut short.</source>
+        <translation>Le fichier se termine trop tôt : il a été tronqué.</translation>
+    </message>
+    <message>
+        <source>This is not a lesson: it is not JSON (%1 at byte %2).</source>
+        <translation>Ce n&apos;est pas une leçon : ce n&apos;est pas du JSON (%1 à l&apos;octet %2).</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>This is not a lesson: it does not say &quot;format&quot;: &quot;%1&quot;.</source>
+        <translation>Ce n&apos;est pas une leçon : « format » n&apos;y vaut pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>The lesson has no valid version number.</source>
+        <translation>La leçon n&apos;a pas de numéro de version valide.</translation>
+    </message>
+    <message>
+        <source>The lesson is of version %1, made by a newer Nodalux; this one reads lessons up to version %2.</source>
+        <translation>La leçon est de version %1, faite par un Nodalux plus récent ; celui-ci lit les leçons jusqu’à la version %2.</translation>
+    </message>
+    <message>
+        <source>The lesson holds no views.</source>
+        <translation>La leçon ne contient aucune vue.</translation>
+    </message>
+    <message>
+        <source>The lesson holds more than %1 views.</source>
+        <translation>La leçon contient plus de %1 vues.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a lesson.</source>
+        <translation>C&apos;est un dossier, pas une leçon.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Le fichier ne peut pas être lu : %1.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; a lesson is a few kilobytes, so this is not one.</source>
+        <translation>Le fichier dépasse %1 Mo ; une leçon fait quelques kilo-octets, ce n&apos;en est donc pas une.</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Export Data</source>
+        <translation>Exporter les données</translation>
+    </message>
+    <message>
+        <source>There is no radial curve to export.
+Tick an orbital and give a Z* and a radius in the radial function window.</source>
+        <translation>Il n&apos;y a aucune courbe radiale à exporter.
+Cochez une orbitale et donnez un Z* et un rayon dans la fenêtre de la fonction radiale.</translation>
+    </message>
+    <message>
+        <source>The data were not exported.
+%1</source>
+        <translation>Les données n&apos;ont pas été exportées.
+%1</translation>
+    </message>
+    <message>
+        <source>Save Plot</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>The plot was not saved.
+%1</source>
+        <translation>Le graphique n&apos;a pas été enregistré.
+%1</translation>
+    </message>
+    <message>
+        <source>The page of %1 cannot be drawn.</source>
+        <translation>La page de %1 ne peut pas être dessinée.</translation>
+    </message>
+    <message>
+        <source>The printer</source>
+        <translation>L&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1 n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the page.</source>
+        <translation>%1 n&apos;a pas accepté la page.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The plot was not printed.
+%1</source>
+        <translation>Le graphique n&apos;a pas été imprimé.
+%1</translation>
+    </message>
+    <message>
+        <source> Choose the saving size %1 or smaller in Preferences.</source>
+        <translation> Choisissez la taille d’enregistrement %1 ou moins dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 × %3 pixels cannot be drawn.</source>
+        <translation>Un %1 de %2 × %3 pixels ne peut pas être dessiné.</translation>
+    </message>
+    <message>
+        <source>The %1 came out empty.</source>
+        <translation>Le %1 est vide.</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>Exporter en %1</translation>
+    </message>
+    <message>
+        <source>The plot was not exported.
+%1</source>
+        <translation>Le graphique n&apos;a pas été exporté.
+%1</translation>
+    </message>
+    <message>
+        <source>The picture was not copied: %1</source>
+        <translation>L&apos;image n&apos;a pas été copiée : %1</translation>
+    </message>
+    <message>
+        <source>The SVG was not copied: %1</source>
+        <translation>Le SVG n&apos;a pas été copié : %1</translation>
+    </message>
+    <message>
+        <source>Copy plot</source>
+        <translation>Copier le graphique</translation>
+    </message>
+</context>
+<context>
+    <name>PlotCaptions</name>
+    <message>
+        <source>Radial function</source>
+        <translation>Fonction radiale</translation>
+    </message>
+    <message>
+        <source>Probability per radial distance</source>
+        <translation>Probabilité par distance radiale</translation>
+    </message>
+    <message>
+        <source>function squared</source>
+        <translation>fonction au carré</translation>
+    </message>
+    <message>
+        <source>Nodal plane!</source>
+        <translation>Plan nodal !</translation>
+    </message>
+    <message>
+        <source>constant</source>
+        <translation>constante</translation>
+    </message>
+    <message>
+        <source>nodes</source>
+        <translation>nœuds</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>and P(r′ &lt; r):</source>
+        <translation>et P(r′ &lt; r) :</translation>
+    </message>
+</context>
+<context>
+    <name>PlotTitle</name>
+    <message>
+        <source>Radial Function</source>
+        <translation>Fonction radiale</translation>
+    </message>
+    <message>
+        <source>Angular Function</source>
+        <translation>Fonction angulaire</translation>
+    </message>
+    <message>
+        <source>Radial Distribution Function</source>
+        <translation>Fonction de distribution radiale</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>The newest version is %1.
+You are running version %2.
+
+Download latest version to desktop?</source>
+        <translation>La version la plus récente est %1.
+Vous utilisez la version %2.
+
+Télécharger la dernière version sur le bureau ?</translation>
+    </message>
+    <message>
+        <source>You are running version %1
+which is newer than online %2.</source>
+        <translation>Vous utilisez la version %1,
+plus récente que la version %2 en ligne.</translation>
+    </message>
+    <message>
+        <source>You are running version %1.
+
+This 64 bit version of Nodalux is up to date.</source>
+        <translation>Vous utilisez la version %1.
+
+Cette version 64 bits de Nodalux est à jour.</translation>
+    </message>
+    <message>
+        <source>Currently running in dark mode.</source>
+        <translation>Fonctionne actuellement en mode sombre.</translation>
+    </message>
+    <message>
+        <source>Web connection was unsuccessful.
+Please check network or use a browser to access link.</source>
+        <translation>La connexion au Web a échoué.
+Vérifiez le réseau ou ouvrez le lien dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>There is a problem with the update link.
+Please use a browser to access link.</source>
+        <translation>Le lien de mise à jour pose problème.
+Ouvrez le lien dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>This copy is updated by your system&apos;s package manager.</source>
+        <translation>Cette copie est mise à jour par le gestionnaire de paquets du système.</translation>
+    </message>
+    <message>
+        <source>Checking the download site for a newer version...</source>
+        <translation>Recherche d’une version plus récente sur le site de téléchargement...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTrouble</name>
+    <message>
+        <source>the connection broke off before the version arrived</source>
+        <translation>la connexion a été coupée avant l’arrivée de la version</translation>
+    </message>
+    <message>
+        <source>the connection broke off before the whole archive arrived</source>
+        <translation>la connexion a été coupée avant l’arrivée de toute l’archive</translation>
+    </message>
+    <message>
+        <source>the download site has no version file (it answered %1)</source>
+        <translation>le site de téléchargement n’a pas de fichier de version (réponse %1)</translation>
+    </message>
+    <message>
+        <source>the download site does not have the archive (it answered %1)</source>
+        <translation>le site de téléchargement n’a pas l’archive (réponse %1)</translation>
+    </message>
+    <message>
+        <source>the download site refused the request (it answered %1)</source>
+        <translation>le site de téléchargement a refusé la requête (réponse %1)</translation>
+    </message>
+    <message>
+        <source>the download site has a problem (it answered %1)</source>
+        <translation>le site de téléchargement a un problème (réponse %1)</translation>
+    </message>
+    <message>
+        <source>the download site answered %1 instead of sending the version file</source>
+        <translation>le site de téléchargement a répondu %1 au lieu d’envoyer le fichier de version</translation>
+    </message>
+    <message>
+        <source>the download site answered %1 instead of sending the archive</source>
+        <translation>le site de téléchargement a répondu %1 au lieu d’envoyer l’archive</translation>
+    </message>
+    <message>
+        <source>the download site sent the request on to an unencrypted (http) address, which is not followed</source>
+        <translation>le site de téléchargement a renvoyé la requête vers une adresse non chiffrée (http), qui n’est pas suivie</translation>
+    </message>
+    <message>
+        <source>no secure connection to the download site could be made</source>
+        <translation>aucune connexion sécurisée au site de téléchargement n’a pu être établie</translation>
+    </message>
+    <message>
+        <source>the connection to the download site failed</source>
+        <translation>la connexion au site de téléchargement a échoué</translation>
+    </message>
+    <message>
+        <source>Please try again later or use a browser to access link.</source>
+        <translation>Réessayez plus tard ou ouvrez le lien dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>Please check the desktop folder or use a browser to access link.</source>
+        <translation>Vérifiez le dossier du bureau ou ouvrez le lien dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>Please use a browser to access link.</source>
+        <translation>Ouvrez le lien dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>%1 second</source>
+        <translation>%1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>The download failed: %1.</source>
+        <translation>Le téléchargement a échoué : %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>the download site sent nothing for %1</source>
+        <translation>le site de téléchargement n&apos;a rien envoyé pendant %1</translation>
+    </message>
+    <message>
+        <source>at %1%</source>
+        <translation>à %1 %</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <translation>après %1</translation>
+    </message>
+    <message>
+        <source>it stopped %1 and nothing more arrived for %2</source>
+        <translation>il s&apos;est arrêté %1 et plus rien n&apos;est arrivé pendant %2</translation>
+    </message>
+    <message>
+        <source>no answer came within %1</source>
+        <translation>aucune réponse n&apos;est arrivée en %1</translation>
+    </message>
+    <message>
+        <source>The update check failed: %1.</source>
+        <translation>La recherche de mises à jour a échoué : %1.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the version file on the download site is empty.</source>
+        <translation>La recherche de mises à jour a échoué : le fichier de version du site de téléchargement est vide.</translation>
+    </message>
+    <message>
+        <source>it cannot be saved in %1: %2</source>
+        <translation>elle ne peut pas être enregistrée dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Le téléchargement a été annulé.</translation>
+    </message>
+    <message>
+        <source>The archive is on the desktop as %1.</source>
+        <translation>L&apos;archive est sur le bureau sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>No program here opens it; please open it with an archive manager.</source>
+        <translation>Aucun programme ici ne l&apos;ouvre ; ouvrez-la avec un gestionnaire d&apos;archives.</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::App</name>
+    <message>
+        <source>Open Lesson</source>
+        <translation>Ouvrir une leçon</translation>
+    </message>
+    <message>
+        <source>The lesson was not opened.
+%1</source>
+        <translation>La leçon n&apos;a pas été ouverte.
+%1</translation>
+    </message>
+    <message>
+        <source>Lessons (*.%1)</source>
+        <translation>Leçons (*.%1)</translation>
+    </message>
+    <message>
+        <source>Add This View</source>
+        <translation>Ajouter cette vue</translation>
+    </message>
+    <message>
+        <source>The plot cannot be kept as a view: %1.</source>
+        <translation>Le graphique ne peut pas être gardé comme vue : %1.</translation>
+    </message>
+    <message>
+        <source>Save Lesson</source>
+        <translation>Enregistrer la leçon</translation>
+    </message>
+    <message>
+        <source>The lesson has no views yet: show a plot and choose Lesson &gt; Add This View.</source>
+        <translation>La leçon n’a encore aucune vue : affichez un graphique et choisissez Leçon &gt; Ajouter cette vue.</translation>
+    </message>
+    <message>
+        <source>The lesson was not saved.
+%1</source>
+        <translation>La leçon n&apos;a pas été enregistrée.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::ChooserWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Save Plot</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::LessonMenu</name>
+    <message>
+        <source>&amp;Lesson</source>
+        <translation>&amp;Leçon</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lesson…</source>
+        <translation>&amp;Ouvrir une leçon…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Lesson…</source>
+        <translation>&amp;Enregistrer la leçon…</translation>
+    </message>
+    <message>
+        <source>&amp;Add This View</source>
+        <translation>&amp;Ajouter cette vue</translation>
+    </message>
+    <message>
+        <source>&amp;Next View</source>
+        <translation>Vue &amp;suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Previous View</source>
+        <translation>Vue &amp;précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Lessons</source>
+        <translation>Leçons &amp;récentes</translation>
+    </message>
+    <message>
+        <source>No lesson</source>
+        <translation>Aucune leçon</translation>
+    </message>
+    <message>
+        <source>View %1 of %2: %3</source>
+        <translation>Vue %1 sur %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::RealAtomPanel</name>
+    <message>
+        <source>Real atom: not converged (%1); nothing is drawn.</source>
+        <translation>Atome réel : non convergé (%1) ; rien n&apos;est tracé.</translation>
+    </message>
+    <message>
+        <source>Real atom: no %1 orbital.</source>
+        <translation>Atome réel : pas d&apos;orbitale %1.</translation>
+    </message>
+    <message>
+        <source>Real atom (SCF): ε = %1 Ha, ⟨r⟩ = %2, Z from ⟨r⟩ = %3</source>
+        <translation>Atome réel (SCF) : ε = %1 Ha, ⟨r⟩ = %2, Z d’après ⟨r⟩ = %3</translation>
+    </message>
+    <message>
+        <source>Real atom</source>
+        <translation>Atome réel</translation>
+    </message>
+    <message>
+        <source>Draw the self-consistent orbitals of the real atom, dashed</source>
+        <translation>Tracer en tirets les orbitales autocohérentes de l&apos;atome réel</translation>
+    </message>
+    <message>
+        <source> (excited)</source>
+        <translation> (excité)</translation>
+    </message>
+    <message>
+        <source>Real atom (SCF): solving…</source>
+        <translation>Atome réel (SCF) : calcul en cours…</translation>
+    </message>
+    <message>
+        <source>Solving the real atom…</source>
+        <translation>Calcul de l&apos;atome réel…</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::Window1</name>
+    <message>
+        <source>Please select at least one orbital in the radial function window.</source>
+        <translation>Veuillez choisir au moins une orbitale dans la fenêtre de la fonction radiale.</translation>
+    </message>
+    <message>
+        <source>The maximum radius must be a positive number.</source>
+        <translation>Le rayon maximal doit être un nombre positif.</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowAngchoice</name>
+    <message>
+        <source>xy plane</source>
+        <translation>plan xy</translation>
+    </message>
+    <message>
+        <source>xz plane</source>
+        <translation>plan xz</translation>
+    </message>
+    <message>
+        <source>yz plane</source>
+        <translation>plan yz</translation>
+    </message>
+    <message>
+        <source>fixed z above xy plane</source>
+        <translation>z fixe au-dessus du plan xy</translation>
+    </message>
+    <message>
+        <source>plane bisecting x and y</source>
+        <translation>plan bissecteur de x et y</translation>
+    </message>
+    <message>
+        <source>Angular Function</source>
+        <translation>Fonction angulaire</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>au carré</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitales</translation>
+    </message>
+    <message>
+        <source>Live Edit</source>
+        <translation>Modif. directe</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radiale</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowDownload</name>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Update check</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Nodalux
+by its authors</source>
+        <translation>Nodalux
+par ses auteurs</translation>
+    </message>
+    <message>
+        <source>You are running version</source>
+        <translation>Vous utilisez la version</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Downloading to desktop...
+This window will close when finished.</source>
+        <translation>Téléchargement sur le bureau...
+Cette fenêtre se fermera à la fin.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowIntro</name>
+    <message>
+        <source>Wave Functions
+for Hydrogen-Like
+Atomic Orbitals</source>
+        <translation>Fonctions d&apos;onde
+des orbitales
+atomiques hydrogénoïdes</translation>
+    </message>
+    <message>
+        <source>Which part?</source>
+        <translation>Quelle partie ?</translation>
+    </message>
+    <message>
+        <source>Angular</source>
+        <translation>Angulaire</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radiale</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>(keyboard = enter)</source>
+        <translation>(clavier = Entrée)</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Line thickness</source>
+        <translation>Épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>défaut</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Taille du texte</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>Taille fenêtre</translation>
+    </message>
+    <message>
+        <source>Saving size times window size</source>
+        <translation>Taille enregistrée × taille fenêtre</translation>
+    </message>
+    <message>
+        <source>Time stamp printing</source>
+        <translation>Imprimer la date</translation>
+    </message>
+    <message>
+        <source>Live
+Edit</source>
+        <translation>Modif.
+directe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowProbabilities</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Export Data…</source>
+        <translation>Exporter les données…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Probability Table</source>
+        <translation>Table des probabilités</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Nodes</source>
+        <translation>Nœuds</translation>
+    </message>
+    <message>
+        <source>r max</source>
+        <translation>r max</translation>
+    </message>
+    <message>
+        <source>&lt;r&gt;</source>
+        <translation>&lt;r&gt;</translation>
+    </message>
+    <message>
+        <source>P inside first node</source>
+        <translation>P à l&apos;intérieur du 1er nœud</translation>
+    </message>
+    <message>
+        <source>P inside r max</source>
+        <translation>P à l&apos;intérieur de r max</translation>
+    </message>
+    <message>
+        <source>P inside &lt;r&gt;</source>
+        <translation>P à l&apos;intérieur de &lt;r&gt;</translation>
+    </message>
+    <message>
+        <source>r for 50 %</source>
+        <translation>r pour 50 %</translation>
+    </message>
+    <message>
+        <source>r for 90 %</source>
+        <translation>r pour 90 %</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowRadchoice</name>
+    <message>
+        <source>Numbers apply to every ticked orbital; 4s=2.2 gives 4s a Z* of its own.</source>
+        <translation>Les nombres valent pour chaque orbitale cochée ; 4s=2.2 donne à 4s son propre Z*.</translation>
+    </message>
+    <message>
+        <source>Radial Function</source>
+        <translation>Fonction radiale</translation>
+    </message>
+    <message>
+        <source>Angular</source>
+        <translation>Angulaire</translation>
+    </message>
+    <message>
+        <source>Effective nuclear charge, Z*</source>
+        <translation>Charge nucléaire effective, Z*</translation>
+    </message>
+    <message>
+        <source>Separate multiple Z* values with commas. Line thickness will vary.</source>
+        <translation>Séparez plusieurs valeurs de Z* par des virgules. L’épaisseur variera.</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitales</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Live Edit</source>
+        <translation>Modif. directe</translation>
+    </message>
+    <message>
+        <source>Maximum Bohr radius</source>
+        <translation>Rayon de Bohr maximal</translation>
+    </message>
+    <message>
+        <source>Show +/- r</source>
+        <translation>Afficher +/- r</translation>
+    </message>
+    <message>
+        <source>Not understood, so not drawn: %1.
+%2</source>
+        <translation>Non compris, donc non tracé : %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Show radial distribution function, R^2 r^2, not R</source>
+        <translation>Afficher la fonction de distribution radiale R^2 r^2, pas R</translation>
+    </message>
+    <message>
+        <source>Distances measured in units of</source>
+        <translation>Distances mesurées en unités de</translation>
+    </message>
+    <message>
+        <source>Bohr radii, a</source>
+        <translation>rayons de Bohr, a</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowSlater</name>
+    <message>
+        <source>Z* from Slater&apos;s Rules</source>
+        <translation>Z* par les règles de Slater</translation>
+    </message>
+    <message>
+        <source>Element: symbol or name</source>
+        <translation>Élément : symbole ou nom (anglais)</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Tracer</translation>
+    </message>
+    <message>
+        <source>Plot this orbital alone, at this Z*</source>
+        <translation>Tracer cette orbitale seule, avec ce Z*</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add this orbital at this Z* to the plot</source>
+        <translation>Ajouter cette orbitale avec ce Z* au graphique</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Orbital</source>
+        <translation>Orbitale</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Slater&apos;s groups</source>
+        <translation>Groupes de Slater</translation>
+    </message>
+    <message>
+        <source>Shielding S</source>
+        <translation>Écrantage S</translation>
+    </message>
+    <message>
+        <source>No element by that name.</source>
+        <translation>Aucun élément de ce nom.</translation>
+    </message>
+    <message>
+        <source>%1%2 (empty)</source>
+        <translation>%1%2 (vide)</translation>
+    </message>
+    <message>
+        <source>
+Excited: the %1%2 electron moved to %3%4</source>
+        <translation>
+Excité : l&apos;électron %1%2 passé en %3%4</translation>
+    </message>
+</context>
+</TS>

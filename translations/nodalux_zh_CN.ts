@@ -1,0 +1,956 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>The Schroedinger equation can be factored into a
+radial part and an angular part when the equation
+is expressed in polar coordinates:</source>
+        <translation>在极坐标中，薛定谔方程可以分解为
+径向部分和角向部分：</translation>
+    </message>
+    <message>
+        <source>This program separately plots the radial part, R(r),
+that determines the orbital size and the angular
+part, %1, that determines the orbital shape.</source>
+        <translation>本程序分别绘制决定轨道大小的径向部分 R(r)
+和决定轨道形状的角向部分 %1。</translation>
+    </message>
+    <message>
+        <source>To save the picture use the Save Plot button or
+use menu File/Save Plot or CTRL-S.</source>
+        <translation>保存图片请使用“保存图形”按钮、
+菜单“文件/保存图形”或 Ctrl+S。</translation>
+    </message>
+    <message>
+        <source> dark mode</source>
+        <translation>，深色模式</translation>
+    </message>
+    <message>
+        <source>Nodalux, wave functions of hydrogen-like atoms</source>
+        <translation>Nodalux：类氢原子的波函数</translation>
+    </message>
+    <message>
+        <source>Version %1 (64 bit) HiDPI%2.</source>
+        <translation>版本 %1（64 位）HiDPI%2。</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Radial</source>
+        <translation>径向(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Angular</source>
+        <translation>角向(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Plot</source>
+        <translation>保存图形(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences</source>
+        <translation>首选项(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Check for updates...</source>
+        <translation>检查更新(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>A&amp;bout this program</source>
+        <translation>关于本程序(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Z* from Slater&apos;s Rules...</source>
+        <translation>按斯莱特规则求 Z*(&amp;Z)...</translation>
+    </message>
+    <message>
+        <source>Radial &amp;Landmarks</source>
+        <translation>径向特征点(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Probability Table</source>
+        <translation>概率表(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG…</source>
+        <translation>导出 SVG(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>导出 PDF(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Data…</source>
+        <translation>导出数据(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy plot</source>
+        <translation>复制图形(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>The file ends too soon: it has been cut short.</source>
+        <translation>文件过早结束：它已被截断。</translation>
+    </message>
+    <message>
+        <source>This is not a lesson: it is not JSON (%1 at byte %2).</source>
+        <translation>这不是课程：它不是 JSON（第 %2 字节处：%1）。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>文件是空的。</translation>
+    </message>
+    <message>
+        <source>This is not a lesson: it does not say &quot;format&quot;: &quot;%1&quot;.</source>
+        <translation>这不是课程：其中没有 &quot;format&quot;: &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>The lesson has no valid version number.</source>
+        <translation>课程没有有效的版本号。</translation>
+    </message>
+    <message>
+        <source>The lesson is of version %1, made by a newer Nodalux; this one reads lessons up to version %2.</source>
+        <translation>该课程为版本 %1，由较新的 Nodalux 制作；本程序只能读取版本 %2 及以下的课程。</translation>
+    </message>
+    <message>
+        <source>The lesson holds no views.</source>
+        <translation>课程中没有视图。</translation>
+    </message>
+    <message>
+        <source>The lesson holds more than %1 views.</source>
+        <translation>课程中的视图超过 %1 个。</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a lesson.</source>
+        <translation>这是一个文件夹，不是课程。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>无法读取文件：%1。</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB; a lesson is a few kilobytes, so this is not one.</source>
+        <translation>文件大于 %1 MB；课程只有几 KB，所以这不是课程。</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Export Data</source>
+        <translation>导出数据</translation>
+    </message>
+    <message>
+        <source>There is no radial curve to export.
+Tick an orbital and give a Z* and a radius in the radial function window.</source>
+        <translation>没有可导出的径向曲线。
+请在径向函数窗口中勾选一个轨道，并给出 Z* 和半径。</translation>
+    </message>
+    <message>
+        <source>The data were not exported.
+%1</source>
+        <translation>数据未导出。
+%1</translation>
+    </message>
+    <message>
+        <source>Save Plot</source>
+        <translation>保存图形</translation>
+    </message>
+    <message>
+        <source>The plot was not saved.
+%1</source>
+        <translation>图形未保存。
+%1</translation>
+    </message>
+    <message>
+        <source>The page of %1 cannot be drawn.</source>
+        <translation>无法绘制 %1 的页面。</translation>
+    </message>
+    <message>
+        <source>The printer</source>
+        <translation>打印机</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>无法打开 %1。</translation>
+    </message>
+    <message>
+        <source>%1 did not take the page.</source>
+        <translation>%1 未接受该页面。</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>The plot was not printed.
+%1</source>
+        <translation>图形未打印。
+%1</translation>
+    </message>
+    <message>
+        <source> Choose the saving size %1 or smaller in Preferences.</source>
+        <translation> 请在首选项中选择 %1 或更小的保存尺寸。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 × %3 pixels cannot be drawn.</source>
+        <translation>无法绘制 %2 × %3 像素的 %1。</translation>
+    </message>
+    <message>
+        <source>The %1 came out empty.</source>
+        <translation>%1 为空。</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>导出 %1</translation>
+    </message>
+    <message>
+        <source>The plot was not exported.
+%1</source>
+        <translation>图形未导出。
+%1</translation>
+    </message>
+    <message>
+        <source>The picture was not copied: %1</source>
+        <translation>图片未复制：%1</translation>
+    </message>
+    <message>
+        <source>The SVG was not copied: %1</source>
+        <translation>SVG 未复制：%1</translation>
+    </message>
+    <message>
+        <source>Copy plot</source>
+        <translation>复制图形</translation>
+    </message>
+</context>
+<context>
+    <name>PlotCaptions</name>
+    <message>
+        <source>Radial function</source>
+        <translation>径向函数</translation>
+    </message>
+    <message>
+        <source>Probability per radial distance</source>
+        <translation>单位径向距离的概率</translation>
+    </message>
+    <message>
+        <source>function squared</source>
+        <translation>函数的平方</translation>
+    </message>
+    <message>
+        <source>Nodal plane!</source>
+        <translation>节面！</translation>
+    </message>
+    <message>
+        <source>constant</source>
+        <translation>常数</translation>
+    </message>
+    <message>
+        <source>nodes</source>
+        <translation>节点</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>and P(r′ &lt; r):</source>
+        <translation>及 P(r′ &lt; r)：</translation>
+    </message>
+</context>
+<context>
+    <name>PlotTitle</name>
+    <message>
+        <source>Radial Function</source>
+        <translation>径向函数</translation>
+    </message>
+    <message>
+        <source>Angular Function</source>
+        <translation>角向函数</translation>
+    </message>
+    <message>
+        <source>Radial Distribution Function</source>
+        <translation>径向分布函数</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>The newest version is %1.
+You are running version %2.
+
+Download latest version to desktop?</source>
+        <translation>最新版本为 %1。
+您正在使用版本 %2。
+
+将最新版本下载到桌面吗？</translation>
+    </message>
+    <message>
+        <source>You are running version %1
+which is newer than online %2.</source>
+        <translation>您正在使用版本 %1，
+比网上的 %2 更新。</translation>
+    </message>
+    <message>
+        <source>You are running version %1.
+
+This 64 bit version of Nodalux is up to date.</source>
+        <translation>您正在使用版本 %1。
+
+此 64 位版本的 Nodalux 已是最新。</translation>
+    </message>
+    <message>
+        <source>Currently running in dark mode.</source>
+        <translation>当前以深色模式运行。</translation>
+    </message>
+    <message>
+        <source>Web connection was unsuccessful.
+Please check network or use a browser to access link.</source>
+        <translation>网络连接失败。
+请检查网络，或用浏览器打开链接。</translation>
+    </message>
+    <message>
+        <source>There is a problem with the update link.
+Please use a browser to access link.</source>
+        <translation>更新链接有问题。
+请用浏览器打开链接。</translation>
+    </message>
+    <message>
+        <source>This copy is updated by your system&apos;s package manager.</source>
+        <translation>此副本由系统的软件包管理器更新。</translation>
+    </message>
+    <message>
+        <source>Checking the download site for a newer version...</source>
+        <translation>正在下载站点上查找新版本...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTrouble</name>
+    <message>
+        <source>the connection broke off before the version arrived</source>
+        <translation>在版本信息到达之前连接已中断</translation>
+    </message>
+    <message>
+        <source>the connection broke off before the whole archive arrived</source>
+        <translation>在整个压缩包到达之前连接已中断</translation>
+    </message>
+    <message>
+        <source>the download site has no version file (it answered %1)</source>
+        <translation>下载站点没有版本文件（应答 %1）</translation>
+    </message>
+    <message>
+        <source>the download site does not have the archive (it answered %1)</source>
+        <translation>下载站点没有该压缩包（应答 %1）</translation>
+    </message>
+    <message>
+        <source>the download site refused the request (it answered %1)</source>
+        <translation>下载站点拒绝了请求（应答 %1）</translation>
+    </message>
+    <message>
+        <source>the download site has a problem (it answered %1)</source>
+        <translation>下载站点出现问题（应答 %1）</translation>
+    </message>
+    <message>
+        <source>the download site answered %1 instead of sending the version file</source>
+        <translation>下载站点应答 %1，而没有发送版本文件</translation>
+    </message>
+    <message>
+        <source>the download site answered %1 instead of sending the archive</source>
+        <translation>下载站点应答 %1，而没有发送压缩包</translation>
+    </message>
+    <message>
+        <source>the download site sent the request on to an unencrypted (http) address, which is not followed</source>
+        <translation>下载站点将请求转发到未加密的（http）地址，程序不会跟随</translation>
+    </message>
+    <message>
+        <source>no secure connection to the download site could be made</source>
+        <translation>无法与下载站点建立安全连接</translation>
+    </message>
+    <message>
+        <source>the connection to the download site failed</source>
+        <translation>与下载站点的连接失败</translation>
+    </message>
+    <message>
+        <source>Please try again later or use a browser to access link.</source>
+        <translation>请稍后重试，或用浏览器打开链接。</translation>
+    </message>
+    <message>
+        <source>Please check the desktop folder or use a browser to access link.</source>
+        <translation>请检查桌面文件夹，或用浏览器打开链接。</translation>
+    </message>
+    <message>
+        <source>Please use a browser to access link.</source>
+        <translation>请用浏览器打开链接。</translation>
+    </message>
+    <message>
+        <source>%1 second</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>The download failed: %1.</source>
+        <translation>下载失败：%1。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>the download site sent nothing for %1</source>
+        <translation>下载站点在 %1 内未发送任何内容</translation>
+    </message>
+    <message>
+        <source>at %1%</source>
+        <translation>在 %1% 处</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <translation>在 %1 之后</translation>
+    </message>
+    <message>
+        <source>it stopped %1 and nothing more arrived for %2</source>
+        <translation>下载%1停止，此后 %2 内没有再收到数据</translation>
+    </message>
+    <message>
+        <source>no answer came within %1</source>
+        <translation>%1 内没有收到应答</translation>
+    </message>
+    <message>
+        <source>The update check failed: %1.</source>
+        <translation>检查更新失败：%1。</translation>
+    </message>
+    <message>
+        <source>The update check failed: the version file on the download site is empty.</source>
+        <translation>检查更新失败：下载站点上的版本文件为空。</translation>
+    </message>
+    <message>
+        <source>it cannot be saved in %1: %2</source>
+        <translation>无法保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>下载已取消。</translation>
+    </message>
+    <message>
+        <source>The archive is on the desktop as %1.</source>
+        <translation>压缩包已保存在桌面，名为 %1。</translation>
+    </message>
+    <message>
+        <source>No program here opens it; please open it with an archive manager.</source>
+        <translation>此处没有程序能打开它；请用压缩包管理器打开。</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::App</name>
+    <message>
+        <source>Open Lesson</source>
+        <translation>打开课程</translation>
+    </message>
+    <message>
+        <source>The lesson was not opened.
+%1</source>
+        <translation>课程未打开。
+%1</translation>
+    </message>
+    <message>
+        <source>Lessons (*.%1)</source>
+        <translation>课程 (*.%1)</translation>
+    </message>
+    <message>
+        <source>Add This View</source>
+        <translation>添加此视图</translation>
+    </message>
+    <message>
+        <source>The plot cannot be kept as a view: %1.</source>
+        <translation>该图形无法保存为视图：%1。</translation>
+    </message>
+    <message>
+        <source>Save Lesson</source>
+        <translation>保存课程</translation>
+    </message>
+    <message>
+        <source>The lesson has no views yet: show a plot and choose Lesson &gt; Add This View.</source>
+        <translation>课程中还没有视图：请显示一个图形，然后选择“课程 &gt; 添加此视图”。</translation>
+    </message>
+    <message>
+        <source>The lesson was not saved.
+%1</source>
+        <translation>课程未保存。
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::ChooserWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Save Plot</source>
+        <translation>保存图形</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::LessonMenu</name>
+    <message>
+        <source>&amp;Lesson</source>
+        <translation>课程(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lesson…</source>
+        <translation>打开课程(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Lesson…</source>
+        <translation>保存课程(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Add This View</source>
+        <translation>添加此视图(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Next View</source>
+        <translation>下一视图(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous View</source>
+        <translation>上一视图(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Lessons</source>
+        <translation>最近的课程(&amp;R)</translation>
+    </message>
+    <message>
+        <source>No lesson</source>
+        <translation>无课程</translation>
+    </message>
+    <message>
+        <source>View %1 of %2: %3</source>
+        <translation>第 %1 个视图，共 %2 个：%3</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::RealAtomPanel</name>
+    <message>
+        <source>Real atom: not converged (%1); nothing is drawn.</source>
+        <translation>真实原子：未收敛（%1）；不绘制任何曲线。</translation>
+    </message>
+    <message>
+        <source>Real atom: no %1 orbital.</source>
+        <translation>真实原子：没有 %1 轨道。</translation>
+    </message>
+    <message>
+        <source>Real atom (SCF): ε = %1 Ha, ⟨r⟩ = %2, Z from ⟨r⟩ = %3</source>
+        <translation>真实原子（SCF）：ε = %1 Ha，⟨r⟩ = %2，由 ⟨r⟩ 得 Z = %3</translation>
+    </message>
+    <message>
+        <source>Real atom</source>
+        <translation>真实原子</translation>
+    </message>
+    <message>
+        <source>Draw the self-consistent orbitals of the real atom, dashed</source>
+        <translation>用虚线绘制真实原子的自洽轨道</translation>
+    </message>
+    <message>
+        <source> (excited)</source>
+        <translation>（激发）</translation>
+    </message>
+    <message>
+        <source>Real atom (SCF): solving…</source>
+        <translation>真实原子（SCF）：求解中…</translation>
+    </message>
+    <message>
+        <source>Solving the real atom…</source>
+        <translation>正在求解真实原子…</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::Window1</name>
+    <message>
+        <source>Please select at least one orbital in the radial function window.</source>
+        <translation>请在径向函数窗口中至少选择一个轨道。</translation>
+    </message>
+    <message>
+        <source>The maximum radius must be a positive number.</source>
+        <translation>最大半径必须是正数。</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowAngchoice</name>
+    <message>
+        <source>xy plane</source>
+        <translation>xy 平面</translation>
+    </message>
+    <message>
+        <source>xz plane</source>
+        <translation>xz 平面</translation>
+    </message>
+    <message>
+        <source>yz plane</source>
+        <translation>yz 平面</translation>
+    </message>
+    <message>
+        <source>fixed z above xy plane</source>
+        <translation>xy 平面上方固定 z</translation>
+    </message>
+    <message>
+        <source>plane bisecting x and y</source>
+        <translation>x 与 y 的角平分面</translation>
+    </message>
+    <message>
+        <source>Angular Function</source>
+        <translation>角向函数</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>平方</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>轨道</translation>
+    </message>
+    <message>
+        <source>Live Edit</source>
+        <translation>实时编辑</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>径向</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowDownload</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Update check</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Nodalux
+by its authors</source>
+        <translation>Nodalux
+作者团队</translation>
+    </message>
+    <message>
+        <source>You are running version</source>
+        <translation>您正在使用版本</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Downloading to desktop...
+This window will close when finished.</source>
+        <translation>正在下载到桌面...
+完成后此窗口将关闭。</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowIntro</name>
+    <message>
+        <source>Wave Functions
+for Hydrogen-Like
+Atomic Orbitals</source>
+        <translation>类氢原子
+轨道的
+波函数</translation>
+    </message>
+    <message>
+        <source>Which part?</source>
+        <translation>哪一部分？</translation>
+    </message>
+    <message>
+        <source>Angular</source>
+        <translation>角向</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>径向</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>(keyboard = enter)</source>
+        <translation>（键盘 = 回车）</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Line thickness</source>
+        <translation>线宽</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>字号</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>窗口大小</translation>
+    </message>
+    <message>
+        <source>Saving size times window size</source>
+        <translation>保存尺寸为窗口尺寸的倍数</translation>
+    </message>
+    <message>
+        <source>Time stamp printing</source>
+        <translation>打印时间戳</translation>
+    </message>
+    <message>
+        <source>Live
+Edit</source>
+        <translation>实时
+编辑</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowProbabilities</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Export Data…</source>
+        <translation>导出数据…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Probability Table</source>
+        <translation>概率表</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
+        <source>Nodes</source>
+        <translation>节点</translation>
+    </message>
+    <message>
+        <source>r max</source>
+        <translation>r 最大</translation>
+    </message>
+    <message>
+        <source>&lt;r&gt;</source>
+        <translation>&lt;r&gt;</translation>
+    </message>
+    <message>
+        <source>P inside first node</source>
+        <translation>第一个节点内的 P</translation>
+    </message>
+    <message>
+        <source>P inside r max</source>
+        <translation>r 最大以内的 P</translation>
+    </message>
+    <message>
+        <source>P inside &lt;r&gt;</source>
+        <translation>&lt;r&gt; 以内的 P</translation>
+    </message>
+    <message>
+        <source>r for 50 %</source>
+        <translation>50 % 对应的 r</translation>
+    </message>
+    <message>
+        <source>r for 90 %</source>
+        <translation>90 % 对应的 r</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowRadchoice</name>
+    <message>
+        <source>Numbers apply to every ticked orbital; 4s=2.2 gives 4s a Z* of its own.</source>
+        <translation>数值适用于每个勾选的轨道；4s=2.2 给 4s 单独的 Z*。</translation>
+    </message>
+    <message>
+        <source>Radial Function</source>
+        <translation>径向函数</translation>
+    </message>
+    <message>
+        <source>Angular</source>
+        <translation>角向</translation>
+    </message>
+    <message>
+        <source>Effective nuclear charge, Z*</source>
+        <translation>有效核电荷 Z*</translation>
+    </message>
+    <message>
+        <source>Separate multiple Z* values with commas. Line thickness will vary.</source>
+        <translation>多个 Z* 值用逗号分隔。线宽会随之变化。</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>轨道</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Live Edit</source>
+        <translation>实时编辑</translation>
+    </message>
+    <message>
+        <source>Maximum Bohr radius</source>
+        <translation>最大玻尔半径</translation>
+    </message>
+    <message>
+        <source>Show +/- r</source>
+        <translation>显示 +/- r</translation>
+    </message>
+    <message>
+        <source>Not understood, so not drawn: %1.
+%2</source>
+        <translation>无法识别，因此未绘制：%1。
+%2</translation>
+    </message>
+    <message>
+        <source>Show radial distribution function, R^2 r^2, not R</source>
+        <translation>显示径向分布函数 R^2 r^2，而非 R</translation>
+    </message>
+    <message>
+        <source>Distances measured in units of</source>
+        <translation>距离的单位为</translation>
+    </message>
+    <message>
+        <source>Bohr radii, a</source>
+        <translation>玻尔半径 a</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowSlater</name>
+    <message>
+        <source>Z* from Slater&apos;s Rules</source>
+        <translation>按斯莱特规则求 Z*</translation>
+    </message>
+    <message>
+        <source>Element: symbol or name</source>
+        <translation>元素：符号或英文名称</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>绘制</translation>
+    </message>
+    <message>
+        <source>Plot this orbital alone, at this Z*</source>
+        <translation>仅以此 Z* 绘制此轨道</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add this orbital at this Z* to the plot</source>
+        <translation>将此轨道以此 Z* 添加到图形</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Orbital</source>
+        <translation>轨道</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>电子排布</translation>
+    </message>
+    <message>
+        <source>Slater&apos;s groups</source>
+        <translation>斯莱特分组</translation>
+    </message>
+    <message>
+        <source>Shielding S</source>
+        <translation>屏蔽常数 S</translation>
+    </message>
+    <message>
+        <source>No element by that name.</source>
+        <translation>没有该名称的元素。</translation>
+    </message>
+    <message>
+        <source>%1%2 (empty)</source>
+        <translation>%1%2（空）</translation>
+    </message>
+    <message>
+        <source>
+Excited: the %1%2 electron moved to %3%4</source>
+        <translation>
+激发态：%1%2 电子移至 %3%4</translation>
+    </message>
+</context>
+</TS>
