@@ -9,7 +9,7 @@ namespace nodalux {
 // and exported pictures and the command line's pictures all read alike. Symbols, orbital
 // names and numbers are the same in every language and are not here.
 struct PlotCaptions {
-    std::string radialFunction = "Radial function";                    // vertical axis, R(r)
+    std::string radialFunction = "Radial function";                     // vertical axis, R(r)
     std::string radialDistribution = "Probability per radial distance"; // vertical axis, R²r²
     std::string functionSquared = "function squared";                   // angular, squared
     std::string nodalPlane = "Nodal plane!";                            // angular, vanishing

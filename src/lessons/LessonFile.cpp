@@ -57,9 +57,11 @@ bool cutShort(const QJsonParseError& error, const QByteArray& data) {
 
 QString syntaxProblem(const QJsonParseError& error, const QByteArray& data) {
     if (cutShort(error, data)) {
-        return QCoreApplication::translate("LessonFile", "The file ends too soon: it has been cut short.");
+        return QCoreApplication::translate("LessonFile",
+                                           "The file ends too soon: it has been cut short.");
     }
-    return QCoreApplication::translate("LessonFile", "This is not a lesson: it is not JSON (%1 at byte %2).")
+    return QCoreApplication::translate("LessonFile",
+                                       "This is not a lesson: it is not JSON (%1 at byte %2).")
         .arg(error.errorString())
         .arg(error.offset);
 }
@@ -77,31 +79,34 @@ LessonRead parseLesson(const QByteArray& data) {
     }
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QLatin1String("format")).toString() != formatName) {
-        return {std::nullopt, QCoreApplication::translate("LessonFile",
-                                                          "This is not a lesson: it does not say "
+        return {std::nullopt,
+                QCoreApplication::translate("LessonFile", "This is not a lesson: it does not say "
                                                           "\"format\": \"%1\".")
-                                  .arg(QLatin1String(formatName))};
+                    .arg(QLatin1String(formatName))};
     }
     const QJsonValue version = root.value(QLatin1String("version"));
     const double number = version.toDouble(0.0);
     if (!version.isDouble() || number < 1 || number != std::floor(number)) {
-        return {std::nullopt, QCoreApplication::translate("LessonFile", "The lesson has no valid version number.")};
+        return {std::nullopt, QCoreApplication::translate(
+                                  "LessonFile", "The lesson has no valid version number.")};
     }
     if (number > lessonVersion) {
         return {std::nullopt,
                 QCoreApplication::translate("LessonFile",
-                                           "The lesson is of version %1, made by a newer Nodalux; "
-                                           "this one reads lessons up to version %2.")
+                                            "The lesson is of version %1, made by a newer Nodalux; "
+                                            "this one reads lessons up to version %2.")
                     .arg(number)
                     .arg(lessonVersion)};
     }
     const QJsonArray views = root.value(QLatin1String("views")).toArray();
     if (views.isEmpty()) {
-        return {std::nullopt, QCoreApplication::translate("LessonFile", "The lesson holds no views.")};
+        return {std::nullopt,
+                QCoreApplication::translate("LessonFile", "The lesson holds no views.")};
     }
     if (static_cast<std::size_t>(views.size()) > maxLessonViews) {
         return {std::nullopt,
-                QCoreApplication::translate("LessonFile", "The lesson holds more than %1 views.").arg(maxLessonViews)};
+                QCoreApplication::translate("LessonFile", "The lesson holds more than %1 views.")
+                    .arg(maxLessonViews)};
     }
     Lesson lesson;
     for (qsizetype i = 0; i < views.size(); ++i) {
@@ -134,7 +139,8 @@ LessonRead readLesson(const QString& path) {
         return failed(QCoreApplication::translate("LessonFile", "This is a folder, not a lesson."));
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        return failed(QCoreApplication::translate("LessonFile", "The file cannot be read: %1.").arg(file.errorString()));
+        return failed(QCoreApplication::translate("LessonFile", "The file cannot be read: %1.")
+                          .arg(file.errorString()));
     }
     // Read one byte more than is allowed: a file that grows while it is read is caught too.
     const QByteArray data = file.read(maxLessonBytes + 1);

@@ -27,8 +27,8 @@ LessonMenu::LessonMenu(QMenuBar& bar, LessonActions& actions)
     m_menu->addSeparator();
     m_next = add("LessonNext", tr("&Next View"), QKeySequence(Qt::Key_PageDown),
                  [&actions] { actions.nextView(); });
-    m_previous = add("LessonPrevious", tr("&Previous View"),
-                     QKeySequence(Qt::Key_PageUp), [&actions] { actions.previousView(); });
+    m_previous = add("LessonPrevious", tr("&Previous View"), QKeySequence(Qt::Key_PageUp),
+                     [&actions] { actions.previousView(); });
     m_position = m_menu->addAction(QString());
     m_position->setObjectName(QStringLiteral("LessonPosition"));
     m_position->setEnabled(false);
@@ -48,9 +48,8 @@ LessonMenu::LessonMenu(QMenuBar& bar, LessonActions& actions)
 }
 
 void LessonMenu::showPosition(int index, int count, const QString& name) {
-    m_position->setText(
-        count == 0 ? tr("No lesson")
-                   : tr("View %1 of %2: %3").arg(index + 1).arg(count).arg(name));
+    m_position->setText(count == 0 ? tr("No lesson")
+                                   : tr("View %1 of %2: %3").arg(index + 1).arg(count).arg(name));
     m_next->setEnabled(index + 1 < count);
     m_previous->setEnabled(count > 0 && index > 0);
 }

@@ -33,7 +33,9 @@ void exportData(const PlotState& s, Desktop& desktop, bool tableShown) {
         written = writeWholeFile(*file, QByteArray::fromStdString(text), error);
     }
     if (!written) {
-        desktop.showProblem(title, QCoreApplication::translate("Output", "The data were not exported.\n%1").arg(error));
+        desktop.showProblem(
+            title,
+            QCoreApplication::translate("Output", "The data were not exported.\n%1").arg(error));
     }
 }
 

@@ -42,8 +42,9 @@ void saveplot(const PlotState& s, Desktop& desktop, PlotView& view) {
         saved = picture->save(*file, error);
     }
     if (!saved) {
-        desktop.showProblem(QCoreApplication::translate("Output", "Save Plot"),
-                            QCoreApplication::translate("Output", "The plot was not saved.\n%1").arg(error));
+        desktop.showProblem(
+            QCoreApplication::translate("Output", "Save Plot"),
+            QCoreApplication::translate("Output", "The plot was not saved.\n%1").arg(error));
     }
 }
 

@@ -55,7 +55,8 @@ bool printToFile(const PlotState& s, const QPrinter& printer, const PlotView& vi
     pdf.setCreator(printer.creator());
     QPainter painter;
     if (!painter.begin(&pdf)) {
-        error = QCoreApplication::translate("Output", "The page of %1 cannot be drawn.").arg(printer.outputFileName());
+        error = QCoreApplication::translate("Output", "The page of %1 cannot be drawn.")
+                    .arg(printer.outputFileName());
         return false;
     }
     drawPage(s, painter, view, moment);
@@ -65,8 +66,9 @@ bool printToFile(const PlotState& s, const QPrinter& printer, const PlotView& vi
 
 bool printOnPrinter(const PlotState& s, QPrinter& printer, const PlotView& view,
                     const QDateTime& moment, QString& error) {
-    const QString name =
-        printer.printerName().isEmpty() ? QCoreApplication::translate("Output", "The printer") : printer.printerName();
+    const QString name = printer.printerName().isEmpty()
+                             ? QCoreApplication::translate("Output", "The printer")
+                             : printer.printerName();
     QPainter painter;
     if (!painter.begin(&printer)) {
         error = QCoreApplication::translate("Output", "%1 could not be opened.").arg(name);
@@ -105,8 +107,9 @@ void printer(PlotState& s, Desktop& desktop, PlotView& view) {
     }
     view.refresh();
     if (!printed) {
-        desktop.showProblem(QCoreApplication::translate("Output", "Print"),
-                            QCoreApplication::translate("Output", "The plot was not printed.\n%1").arg(error));
+        desktop.showProblem(
+            QCoreApplication::translate("Output", "Print"),
+            QCoreApplication::translate("Output", "The plot was not printed.\n%1").arg(error));
     }
 }
 

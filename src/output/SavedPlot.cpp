@@ -20,7 +20,8 @@ QString smallerSavingSize(const PlotState& s, QSize window) {
     for (Integer choice = s.ipf - 1; choice >= 0; --choice) {
         const PlotState smaller = savedState(s, window, savingFactor(choice));
         if (Picture::sizeAllowed(smaller.canvaswidth, smaller.canvasheight)) {
-            return QCoreApplication::translate("Output", " Choose the saving size %1 or smaller in Preferences.")
+            return QCoreApplication::translate(
+                       "Output", " Choose the saving size %1 or smaller in Preferences.")
                 .arg(savingSizeName(choice));
         }
     }

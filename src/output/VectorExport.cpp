@@ -26,7 +26,9 @@ void exportFile(Desktop& desktop, PlotView& view, const QString& what, const QSt
     // As after every output the window repaints; what it shows has not changed.
     view.refresh();
     if (data.isEmpty()) {
-        desktop.showProblem(title, QCoreApplication::translate("Output", "The plot was not exported.\n%1").arg(error));
+        desktop.showProblem(
+            title,
+            QCoreApplication::translate("Output", "The plot was not exported.\n%1").arg(error));
         return;
     }
     const auto file = desktop.chooseSaveFile(fileType, suggestedFileName(view, suffix), suffix);
@@ -39,7 +41,9 @@ void exportFile(Desktop& desktop, PlotView& view, const QString& what, const QSt
         written = writeWholeFile(*file, data, error);
     }
     if (!written) {
-        desktop.showProblem(title, QCoreApplication::translate("Output", "The plot was not exported.\n%1").arg(error));
+        desktop.showProblem(
+            title,
+            QCoreApplication::translate("Output", "The plot was not exported.\n%1").arg(error));
     }
 }
 
@@ -68,13 +72,15 @@ void copyPlot(const PlotState& s, Desktop& desktop, PlotView& view) {
         if (auto picture = savedPicture(s, view, moment, error)) {
             data->setImageData(picture->image());
         } else {
-            problems << QCoreApplication::translate("Output", "The picture was not copied: %1").arg(error);
+            problems << QCoreApplication::translate("Output", "The picture was not copied: %1")
+                            .arg(error);
         }
         const QByteArray svg = plotSvg(s, view, moment, error);
         if (!svg.isEmpty()) {
             data->setData(svgType, svg);
         } else {
-            problems << QCoreApplication::translate("Output", "The SVG was not copied: %1").arg(error);
+            problems
+                << QCoreApplication::translate("Output", "The SVG was not copied: %1").arg(error);
         }
     }
     view.refresh();
@@ -82,7 +88,8 @@ void copyPlot(const PlotState& s, Desktop& desktop, PlotView& view) {
         desktop.copyToClipboard(std::move(data));
     }
     if (!problems.isEmpty()) {
-        desktop.showProblem(QCoreApplication::translate("Output", "Copy plot"), problems.join(QLatin1Char('\n')));
+        desktop.showProblem(QCoreApplication::translate("Output", "Copy plot"),
+                            problems.join(QLatin1Char('\n')));
     }
 }
 

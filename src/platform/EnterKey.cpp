@@ -19,4 +19,32 @@ bool pressForEnter(const QKeyEvent* event, const QWidget* window, QPushButton* f
     return button != nullptr;
 }
 
+namespace {
+
+class EscapeKey : public QObject {
+public:
+    EscapeKey(QWidget& window, std::function<void()> close)
+        : QObject(&window), m_close(std::move(close)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                m_close();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_close;
+};
+
+} // namespace
+
+void closeOnEscape(QWidget& window, std::function<void()> close) {
+    window.installEventFilter(new EscapeKey(window, std::move(close)));
+}
+
 } // namespace nodalux

@@ -253,8 +253,8 @@ std::string listLine(const PlotState& s, const DrawnCurve& curve) {
         nodes += (nodes.empty() ? "" : ", ") + threeDecimals(node);
     }
     return s.name[curve.orbital] + ", Z* = " + curve.charge + ": " + s.captions.nodes + " " +
-           (nodes.empty() ? s.captions.none : nodes) + "; r max " + threeDecimals(marks.mostProbable) +
-           "; <r> " + threeDecimals(marks.mean);
+           (nodes.empty() ? s.captions.none : nodes) + "; r max " +
+           threeDecimals(marks.mostProbable) + "; <r> " + threeDecimals(marks.mean);
 }
 
 } // namespace

@@ -204,9 +204,9 @@ std::string realLandmarkText(const RealOrbital& orbital, const PlotCaptions& wor
     for (const double node : marks.nodes) {
         nodes += (nodes.empty() ? "" : ", ") + threeDecimals(node);
     }
-    return realCurveName(orbital) + ": " + words.nodes + " " + (nodes.empty() ? words.none : nodes) +
-           "; r max " +
-           threeDecimals(marks.mostProbable) + "; <r> " + threeDecimals(marks.mean);
+    return realCurveName(orbital) + ": " + words.nodes + " " +
+           (nodes.empty() ? words.none : nodes) + "; r max " + threeDecimals(marks.mostProbable) +
+           "; <r> " + threeDecimals(marks.mean);
 }
 
 void drawRealLandmarkMarks(const PlotState& s, Graphics& g,

@@ -27,8 +27,8 @@ bool useLanguage(const QLocale& locale) {
     toolkit = std::make_unique<QTranslator>();
     // The locale's languages in the desktop's order of preference: "de-AT" finds German,
     // "pt-PT" finds no Portuguese of its own and stays English.
-    const bool translated = own->load(locale, QStringLiteral("nodalux"), QStringLiteral("_"),
-                                      QStringLiteral(":/i18n"));
+    const bool translated =
+        own->load(locale, QStringLiteral("nodalux"), QStringLiteral("_"), QStringLiteral(":/i18n"));
     if (translated) {
         QCoreApplication::installTranslator(own.get());
         // The file and print dialogs, and the buttons of message boxes, in the same language.

@@ -20,10 +20,9 @@ UpdateResult compareVersion(const QString& published, const PlotState& s, bool d
     }
     const int order = QString::compare(published, version, Qt::CaseSensitive);
     if (order > 0) {
-        return {message(s, QT_TRANSLATE_NOOP("UpdateCheck",
-                                             "The newest version is %1.\n"
-                                             "You are running version %2.\n\n"
-                                             "Download latest version to desktop?"))
+        return {message(s, QT_TRANSLATE_NOOP("UpdateCheck", "The newest version is %1.\n"
+                                                            "You are running version %2.\n\n"
+                                                            "Download latest version to desktop?"))
                     .arg(published, version),
                 true};
     }
@@ -34,8 +33,8 @@ UpdateResult compareVersion(const QString& published, const PlotState& s, bool d
                 false};
     }
     QString text = message(s, QT_TRANSLATE_NOOP("UpdateCheck",
-                                                 "You are running version %1.\n\n"
-                                                 "This 64 bit version of Nodalux is up to date."))
+                                                "You are running version %1.\n\n"
+                                                "This 64 bit version of Nodalux is up to date."))
                        .arg(version);
     if (darkMode) {
         text += QString::fromStdString(s.CR) +

@@ -17,28 +17,55 @@ struct TroubleText {
 };
 
 constexpr std::array troubleTexts{
-    TroubleText{Trouble::CutOff, QT_TRANSLATE_NOOP("UpdateTrouble", "the connection broke off before the version arrived"),
-                QT_TRANSLATE_NOOP("UpdateTrouble", "the connection broke off before the whole archive arrived"), Advice::TryLater},
-    TroubleText{Trouble::NotFound, QT_TRANSLATE_NOOP("UpdateTrouble", "the download site has no version file (it answered %1)"),
-                QT_TRANSLATE_NOOP("UpdateTrouble", "the download site does not have the archive (it answered %1)"), Advice::Browser},
-    TroubleText{Trouble::Refused, QT_TRANSLATE_NOOP("UpdateTrouble", "the download site refused the request (it answered %1)"),
-                QT_TRANSLATE_NOOP("UpdateTrouble", "the download site refused the request (it answered %1)"), Advice::Browser},
-    TroubleText{Trouble::ServerError, QT_TRANSLATE_NOOP("UpdateTrouble", "the download site has a problem (it answered %1)"),
-                QT_TRANSLATE_NOOP("UpdateTrouble", "the download site has a problem (it answered %1)"), Advice::TryLater},
-    TroubleText{Trouble::OtherStatus,
-                QT_TRANSLATE_NOOP("UpdateTrouble", "the download site answered %1 instead of sending the version file"),
-                QT_TRANSLATE_NOOP("UpdateTrouble", "the download site answered %1 instead of sending the archive"), Advice::Browser},
-    TroubleText{Trouble::InsecureRedirect,
-                QT_TRANSLATE_NOOP("UpdateTrouble", "the download site sent the request on to an unencrypted (http) address, "
-                "which is not followed"),
-                QT_TRANSLATE_NOOP("UpdateTrouble", "the download site sent the request on to an unencrypted (http) address, "
-                "which is not followed"),
+    TroubleText{
+        Trouble::CutOff,
+        QT_TRANSLATE_NOOP("UpdateTrouble", "the connection broke off before the version arrived"),
+        QT_TRANSLATE_NOOP("UpdateTrouble",
+                          "the connection broke off before the whole archive arrived"),
+        Advice::TryLater},
+    TroubleText{Trouble::NotFound,
+                QT_TRANSLATE_NOOP("UpdateTrouble",
+                                  "the download site has no version file (it answered %1)"),
+                QT_TRANSLATE_NOOP("UpdateTrouble",
+                                  "the download site does not have the archive (it answered %1)"),
                 Advice::Browser},
+    TroubleText{Trouble::Refused,
+                QT_TRANSLATE_NOOP("UpdateTrouble",
+                                  "the download site refused the request (it answered %1)"),
+                QT_TRANSLATE_NOOP("UpdateTrouble",
+                                  "the download site refused the request (it answered %1)"),
+                Advice::Browser},
+    TroubleText{
+        Trouble::ServerError,
+        QT_TRANSLATE_NOOP("UpdateTrouble", "the download site has a problem (it answered %1)"),
+        QT_TRANSLATE_NOOP("UpdateTrouble", "the download site has a problem (it answered %1)"),
+        Advice::TryLater},
+    TroubleText{
+        Trouble::OtherStatus,
+        QT_TRANSLATE_NOOP("UpdateTrouble",
+                          "the download site answered %1 instead of sending the version file"),
+        QT_TRANSLATE_NOOP("UpdateTrouble",
+                          "the download site answered %1 instead of sending the archive"),
+        Advice::Browser},
+    TroubleText{
+        Trouble::InsecureRedirect,
+        QT_TRANSLATE_NOOP("UpdateTrouble",
+                          "the download site sent the request on to an unencrypted (http) address, "
+                          "which is not followed"),
+        QT_TRANSLATE_NOOP("UpdateTrouble",
+                          "the download site sent the request on to an unencrypted (http) address, "
+                          "which is not followed"),
+        Advice::Browser},
     TroubleText{Trouble::NoSecureConnection,
-                QT_TRANSLATE_NOOP("UpdateTrouble", "no secure connection to the download site could be made"),
-                QT_TRANSLATE_NOOP("UpdateTrouble", "no secure connection to the download site could be made"), Advice::Browser},
-    TroubleText{Trouble::Failed, QT_TRANSLATE_NOOP("UpdateTrouble", "the connection to the download site failed"),
-                QT_TRANSLATE_NOOP("UpdateTrouble", "the connection to the download site failed"), Advice::TryLater},
+                QT_TRANSLATE_NOOP("UpdateTrouble",
+                                  "no secure connection to the download site could be made"),
+                QT_TRANSLATE_NOOP("UpdateTrouble",
+                                  "no secure connection to the download site could be made"),
+                Advice::Browser},
+    TroubleText{Trouble::Failed,
+                QT_TRANSLATE_NOOP("UpdateTrouble", "the connection to the download site failed"),
+                QT_TRANSLATE_NOOP("UpdateTrouble", "the connection to the download site failed"),
+                Advice::TryLater},
 };
 
 const TroubleText& textOf(Trouble trouble) {
@@ -59,9 +86,11 @@ QString withStatus(const char* text, int status) {
 QString advice(Advice advice) {
     switch (advice) {
     case Advice::TryLater:
-        return QCoreApplication::translate("UpdateTrouble", "Please try again later or use a browser to access link.");
+        return QCoreApplication::translate(
+            "UpdateTrouble", "Please try again later or use a browser to access link.");
     case Advice::Folder:
-        return QCoreApplication::translate("UpdateTrouble", "Please check the desktop folder or use a browser to access link.");
+        return QCoreApplication::translate(
+            "UpdateTrouble", "Please check the desktop folder or use a browser to access link.");
     case Advice::Browser:
         break;
     }
@@ -82,7 +111,8 @@ QString amount(qint64 bytes) {
     if (bytes < qint64{1024} * 1024) {
         return QCoreApplication::translate("UpdateTrouble", "%1 KB").arg(bytes / 1024);
     }
-    return QCoreApplication::translate("UpdateTrouble", "%1 MB").arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
+    return QCoreApplication::translate("UpdateTrouble", "%1 MB")
+        .arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
 }
 
 QString failedDownload(const PlotState& s, const QString& reason, Advice what) {
@@ -93,12 +123,16 @@ QString failedDownload(const PlotState& s, const QString& reason, Advice what) {
 
 QString stalled(Progress progress, std::chrono::milliseconds stall) {
     if (progress.received <= 0) {
-        return QCoreApplication::translate("UpdateTrouble", "the download site sent nothing for %1").arg(seconds(stall));
+        return QCoreApplication::translate("UpdateTrouble", "the download site sent nothing for %1")
+            .arg(seconds(stall));
     }
-    const QString where =
-        progress.total > 0 ? QCoreApplication::translate("UpdateTrouble", "at %1%").arg(progress.received * 100 / progress.total)
-                           : QCoreApplication::translate("UpdateTrouble", "after %1").arg(amount(progress.received));
-    return QCoreApplication::translate("UpdateTrouble", "it stopped %1 and nothing more arrived for %2")
+    const QString where = progress.total > 0
+                              ? QCoreApplication::translate("UpdateTrouble", "at %1%")
+                                    .arg(progress.received * 100 / progress.total)
+                              : QCoreApplication::translate("UpdateTrouble", "after %1")
+                                    .arg(amount(progress.received));
+    return QCoreApplication::translate("UpdateTrouble",
+                                       "it stopped %1 and nothing more arrived for %2")
         .arg(where, seconds(stall));
 }
 
@@ -148,15 +182,17 @@ UpdateResult checkTrouble(const PlotState& s, Trouble trouble, int status,
     QString reason;
     Advice what = Advice::TryLater;
     if (trouble == Trouble::TimedOut) {
-        reason = QCoreApplication::translate("UpdateTrouble", "no answer came within %1").arg(seconds(deadline));
+        reason = QCoreApplication::translate("UpdateTrouble", "no answer came within %1")
+                     .arg(seconds(deadline));
     } else {
         const TroubleText& text = textOf(trouble);
         reason = withStatus(text.check, status);
         what = text.advice;
     }
-    return {QCoreApplication::translate("UpdateTrouble", "The update check failed: %1.").arg(reason) +
-                QString::fromStdString(s.CR) + advice(what),
-            false};
+    return {
+        QCoreApplication::translate("UpdateTrouble", "The update check failed: %1.").arg(reason) +
+            QString::fromStdString(s.CR) + advice(what),
+        false};
 }
 
 UpdateResult emptyVersion(const PlotState& s) {
@@ -180,8 +216,11 @@ QString downloadTrouble(const PlotState& s, Trouble trouble, int status, Progres
 }
 
 QString downloadUnsaved(const PlotState& s, const QString& folder, const QString& reason) {
-    return failedDownload(s, QCoreApplication::translate("UpdateTrouble", "it cannot be saved in %1: %2").arg(folder, reason),
-                          Advice::Folder);
+    return failedDownload(
+        s,
+        QCoreApplication::translate("UpdateTrouble", "it cannot be saved in %1: %2")
+            .arg(folder, reason),
+        Advice::Folder);
 }
 
 QString downloadCancelled(const PlotState& s) {

@@ -50,23 +50,18 @@ WindowDownload::WindowDownload(PlotState& s, Desktop& desktop, Internet& interne
     setWindowTitle(tr("Update"));
     setFixedSize(370, 200);
 
-    QLabel* heading =
-        plainLabel(this, "StaticText3", tr("Update check"), {17, 13, 100, 20});
+    QLabel* heading = plainLabel(this, "StaticText3", tr("Update check"), {17, 13, 100, 20});
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     plainLabel(this, "Label1", tr("Nodalux\nby its authors"), {280, 4, 88, 38});
-    m_message = plainLabel(this, "StaticText1", tr("You are running version"),
-                           {17, 43, 341, 75});
+    m_message = plainLabel(this, "StaticText1", tr("You are running version"), {17, 43, 341, 75});
     m_message->setWordWrap(true);
-    m_close =
-        place(new QPushButton(tr("Close"), this), "PushButton1", {192, 119, 80, 30});
-    m_download =
-        place(new QPushButton(tr("Download"), this), "PushButton2", {278, 119, 80, 30});
+    m_close = place(new QPushButton(tr("Close"), this), "PushButton1", {192, 119, 80, 30});
+    m_download = place(new QPushButton(tr("Download"), this), "PushButton2", {278, 119, 80, 30});
     m_download->setVisible(false);
     m_downloadNote = plainLabel(
-        this, "StaticText2",
-        tr("Downloading to desktop...\nThis window will close when finished."),
+        this, "StaticText2", tr("Downloading to desktop...\nThis window will close when finished."),
         {18, 124, 248, 35});
     m_downloadNote->setVisible(false);
     // The note's place overlaps the buttons': clicks go through to them.
@@ -83,6 +78,7 @@ WindowDownload::WindowDownload(PlotState& s, Desktop& desktop, Internet& interne
     fitToFont(*this);
 
     connect(m_close, &QPushButton::clicked, this, &WindowDownload::closeOrCancel);
+    closeOnEscape(*this, [this] { closeOrCancel(); });
     connect(m_download, &QPushButton::clicked, this, &WindowDownload::download);
 
     if (plotWindow) {

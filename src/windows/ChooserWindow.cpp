@@ -20,6 +20,7 @@ ChooserWindow::ChooserWindow(QWidget& plotWindow, const QString& title, int widt
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     setFixedSize(width, height);
+    closeOnEscape(*this, [this] { close(); });
 }
 
 void ChooserWindow::setControlName(QWidget* control, const char* name, int index) {

@@ -46,15 +46,18 @@ std::vector<Subshell> configurationFor(int Z, int n, int l) {
 
 QString comparisonText(const AtomResult& atom, int n, int l) {
     if (atom.status != AtomStatus::Converged) {
-        return QCoreApplication::translate("nodalux::RealAtomPanel", "Real atom: not converged (%1); nothing is drawn.")
+        return QCoreApplication::translate("nodalux::RealAtomPanel",
+                                           "Real atom: not converged (%1); nothing is drawn.")
             .arg(QString::fromStdString(atom.message));
     }
     const auto i = orbitalIndex(atom, n, l);
     if (!i) {
-        return QCoreApplication::translate("nodalux::RealAtomPanel", "Real atom: no %1 orbital.").arg(subshellName(n, l));
+        return QCoreApplication::translate("nodalux::RealAtomPanel", "Real atom: no %1 orbital.")
+            .arg(subshellName(n, l));
     }
     const AtomOrbital& o = atom.orbitals[*i];
-    return QCoreApplication::translate("nodalux::RealAtomPanel", "Real atom (SCF): ε = %1 Ha, ⟨r⟩ = %2, Z from ⟨r⟩ = %3")
+    return QCoreApplication::translate("nodalux::RealAtomPanel",
+                                       "Real atom (SCF): ε = %1 Ha, ⟨r⟩ = %2, Z from ⟨r⟩ = %3")
         .arg(o.eigenvalue, 0, 'f', 4)
         .arg(o.meanRadius, 0, 'f', 3)
         .arg(o.effectiveCharge, 0, 'f', 2);
@@ -129,8 +132,8 @@ QListWidgetItem* RealAtomPanel::addSubshell(int n, int l) {
     // Slater's rules use for it.
     const QSignalBlocker quiet(m_subshells);
     const QString name = subshellName(n, l);
-    auto* item = new QListWidgetItem(
-        occupied(m_Z, n, l) ? name : name + tr(" (excited)"), m_subshells);
+    auto* item =
+        new QListWidgetItem(occupied(m_Z, n, l) ? name : name + tr(" (excited)"), m_subshells);
     item->setData(subshellRole, QPoint(n, l));
     item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     item->setCheckState(Qt::Unchecked);

@@ -1,5 +1,6 @@
 #include "windows/Window1.h"
 
+#include "platform/EnterKey.h"
 #include "platform/QPainterGraphics.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
@@ -61,9 +62,20 @@ Window1::Window1(PlotState& s, MenuActions& actions)
     m_split->addWidget(m_canvas);
     setCentralWidget(m_split);
     connect(&m_surfaces, &SurfaceBuilder::ready, this, [this] { refresh(); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &Window1::unpin);
+    // Escape unpins the readout. Not a shortcut: the tool windows floating over this window
+    // share its shortcuts, and there Escape closes the tool window.
+    closeOnEscape(*this, [this] { unpin(); });
     buildFileMenu(*menuBar(), actions);
+    // F10 opens the first menu, as on the Linux desktops; Alt with a menu's underlined
+    // letter opens that menu.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        if (!menuBar()->actions().isEmpty()) {
+            menuBar()->setFocus(Qt::MenuBarFocusReason);
+            menuBar()->setActiveAction(menuBar()->actions().first());
+        }
+    });
 
     const int menuHeight = menuBar()->sizeHint().height();
     setMinimumSize(64, 64 + menuHeight);

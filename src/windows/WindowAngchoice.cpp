@@ -30,8 +30,7 @@ constexpr std::array<ViewCaption, 5> viewCaptions{{
 } // namespace
 
 WindowAngchoice::WindowAngchoice(PlotState& s, QWidget& plotWindow, ChooserActions& actions)
-    : ChooserWindow(plotWindow, tr("Angular Function"), 420, 525), m_state(s),
-      m_actions(actions) {
+    : ChooserWindow(plotWindow, tr("Angular Function"), 420, 525), m_state(s), m_actions(actions) {
     setObjectName(QStringLiteral("WindowAngchoice"));
 
     m_square = new QCheckBox(tr("squared"), this);
@@ -45,8 +44,7 @@ WindowAngchoice::WindowAngchoice(PlotState& s, QWidget& plotWindow, ChooserActio
     m_views[0]->setChecked(true);
     const OutputButtons output =
         addOutputButtons(m_actions, {305, 397, 80, 30}, {305, 422, 80, 30}, {305, 448, 80, 30});
-    QPushButton* radialButton =
-        addButton("PushButton4", tr("Radial"), {305, 490, 80, 30});
+    QPushButton* radialButton = addButton("PushButton4", tr("Radial"), {305, 490, 80, 30});
 
     chainFocus(output, radialButton);
     connectHandlers(orbitalGroup, viewGroup, radialButton);

@@ -67,6 +67,13 @@ WindowIntro::WindowIntro(const QWidget& plotWindow, Integer bord, IntroActions& 
     setTabOrder(m_radial, m_quit);
     m_radial->setDefault(true);
     m_radial->setFocus();
+    // Over the running program Escape closes it like the other tool windows; at the start
+    // that would end the program, and Escape does nothing.
+    closeOnEscape(*this, [this] {
+        if (m_actions.plotWindowShown()) {
+            close();
+        }
+    });
     fitAndPlace();
 }
 
@@ -89,8 +96,8 @@ void WindowIntro::addControls() {
     m_angular = button(this, "PushButton3", tr("Angular"), {134, 287, 70, 20});
     m_radial = button(this, "PushButton1", tr("Radial"), {219, 287, 70, 30});
     m_quit = button(this, "PushButton2", tr("Quit"), {303, 287, 50, 30});
-    m_keyboardHint = label(this, "Label7", tr("(keyboard = enter)"),
-                           {200, m_radial->y() + 30, 109, 15});
+    m_keyboardHint =
+        label(this, "Label7", tr("(keyboard = enter)"), {200, m_radial->y() + 30, 109, 15});
     m_keyboardHint->setVisible(false);
     // The hint has the room up to the window's right edge.
     widenToText(*m_keyboardHint, 370 - 1);

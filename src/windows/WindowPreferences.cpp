@@ -57,8 +57,7 @@ QLabel* greyed(QWidget* parent, const char* name, const QString& text, const QRe
 } // namespace
 
 WindowPreferences::WindowPreferences(PlotState& s, QWidget& plotWindow, PreferencesActions& actions)
-    : ChooserWindow(plotWindow, tr("Preferences"), 275, 290), m_state(s),
-      m_actions(actions) {
+    : ChooserWindow(plotWindow, tr("Preferences"), 275, 290), m_state(s), m_actions(actions) {
     setObjectName(QStringLiteral("WindowPreferences"));
     addControls();
     addFoot();
@@ -73,8 +72,7 @@ WindowPreferences::WindowPreferences(PlotState& s, QWidget& plotWindow, Preferen
 }
 
 void WindowPreferences::addControls() {
-    QGroupBox* thickness =
-        groupBox(this, "GroupBox1", tr("Line thickness"), {9, 5, 257, 64});
+    QGroupBox* thickness = groupBox(this, "GroupBox1", tr("Line thickness"), {9, 5, 257, 64});
     m_thickness =
         radioRow(thickness, "RadioButton1", 29,
                  {{"1", 15, 32}, {"2", 66, 32}, {"3", 117, 32}, {"4", 168, 32}, {"5", 220, 32}});
@@ -95,8 +93,8 @@ void WindowPreferences::addControls() {
         m_sizes->addItem(QString::fromLatin1(size.text));
     }
 
-    QGroupBox* saving = groupBox(this, "GroupBox4", tr("Saving size times window size"),
-                                 {9, 173, 257, 64});
+    QGroupBox* saving =
+        groupBox(this, "GroupBox4", tr("Saving size times window size"), {9, 173, 257, 64});
     m_saving = radioRow(saving, "RadioButton4", 197,
                         {{"1/2", 15, 43},
                          {"1", 60, 43},

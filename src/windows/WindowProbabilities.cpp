@@ -1,6 +1,7 @@
 #include "windows/WindowProbabilities.h"
 
 #include "platform/Desktop.h"
+#include "platform/EnterKey.h"
 #include "plot/ProbabilityTable.h"
 
 #include <QGuiApplication>
@@ -34,11 +35,15 @@ WindowProbabilities::WindowProbabilities(const PlotState& s, Desktop& desktop, Q
     m_table->setColumnCount(static_cast<int>(probabilityColumns.size()));
     // The column names on the screen, in the order of probabilityColumns; the copied text
     // keeps the English ones, as the exported data do, for the programs it is pasted into.
-    static const char* const columns[] = {
-        QT_TR_NOOP("Curve"),          QT_TR_NOOP("Nodes"),          QT_TR_NOOP("r max"),
-        QT_TR_NOOP("<r>"),            QT_TR_NOOP("P inside first node"),
-        QT_TR_NOOP("P inside r max"), QT_TR_NOOP("P inside <r>"),   QT_TR_NOOP("r for 50 %"),
-        QT_TR_NOOP("r for 90 %")};
+    static const char* const columns[] = {QT_TR_NOOP("Curve"),
+                                          QT_TR_NOOP("Nodes"),
+                                          QT_TR_NOOP("r max"),
+                                          QT_TR_NOOP("<r>"),
+                                          QT_TR_NOOP("P inside first node"),
+                                          QT_TR_NOOP("P inside r max"),
+                                          QT_TR_NOOP("P inside <r>"),
+                                          QT_TR_NOOP("r for 50 %"),
+                                          QT_TR_NOOP("r for 90 %")};
     static_assert(std::size(columns) == probabilityColumns.size());
     QStringList headers;
     for (const char* column : columns) {
@@ -56,6 +61,7 @@ WindowProbabilities::WindowProbabilities(const PlotState& s, Desktop& desktop, Q
     connect(m_export, &QPushButton::clicked, this,
             [exportData = std::move(exportData)] { exportData(); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    closeOnEscape(*this, [this] { close(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -24,8 +24,7 @@ QString chargesHint() {
 } // namespace
 
 WindowRadchoice::WindowRadchoice(PlotState& s, QWidget& plotWindow, ChooserActions& actions)
-    : ChooserWindow(plotWindow, tr("Radial Function"), 330, 380), m_state(s),
-      m_actions(actions) {
+    : ChooserWindow(plotWindow, tr("Radial Function"), 330, 380), m_state(s), m_actions(actions) {
     setObjectName(QStringLiteral("WindowRadchoice"));
     const Buttons buttons = addControls();
     chainFocus(buttons);
@@ -40,22 +39,19 @@ WindowRadchoice::Buttons WindowRadchoice::addControls() {
     addRadiusControls();
     const OutputButtons output =
         addOutputButtons(m_actions, {230, 250, 80, 30}, {230, 276, 80, 30}, {230, 302, 80, 30});
-    QPushButton* angularButton =
-        addButton("PushButton5", tr("Angular"), {230, 344, 80, 30});
+    QPushButton* angularButton = addButton("PushButton5", tr("Angular"), {230, 344, 80, 30});
     return {clearButton, output, angularButton};
 }
 
 QPushButton* WindowRadchoice::addChargeControls() {
-    QLabel* charge =
-        addLabel("Label3", tr("Effective nuclear charge, Z*"), {15, 7, 186, 20}, true);
+    QLabel* charge = addLabel("Label3", tr("Effective nuclear charge, Z*"), {15, 7, 186, 20}, true);
     widenToText(*charge, 205 - 1); // up to the field
     m_charges = new QLineEdit(this);
     setControlName(m_charges, "TextField3");
     m_charges->setGeometry(205, 6, 120, 22);
     m_charges->setToolTip(chargesHint());
     QLabel* note = addLabel(
-        "Label10",
-        tr("Separate multiple Z* values with commas. Line thickness will vary."),
+        "Label10", tr("Separate multiple Z* values with commas. Line thickness will vary."),
         {177, 32, 150, 60});
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "orbitals/RadialOrbitals.h"
 #include "orbitals/Slater.h"
+#include "platform/EnterKey.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -145,6 +146,7 @@ void WindowSlater::connectHandlers() {
     connect(m_add, &QPushButton::clicked, this, [this] { useCharge(ChargeUse::add); });
     connect(m_search, &QLineEdit::returnPressed, this, [this] { useCharge(ChargeUse::add); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    closeOnEscape(*this, [this] { close(); });
 }
 
 void WindowSlater::placeBeside(const QWidget& plotWindow) {

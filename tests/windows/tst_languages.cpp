@@ -1,0 +1,306 @@
+// The program in every language it ships: each window's texts fit their controls, no text
+// shown escapes translation, each menu's keys stay distinct, and the plot speaks the
+// language too.
+#include "FitFaults.h"
+#include "RecordingGraphics.h"
+#include "WindowTestSupport.h"
+#include "platform/Desktop.h"
+#include "platform/Internet.h"
+#include "plot/Display.h"
+#include "plot/Geometry.h"
+#include "program/App.h"
+#include "program/Translations.h"
+#include "update/WindowDownload.h"
+#include "windows/RadialSelection.h"
+#include "windows/Window1.h"
+#include "windows/WindowAngchoice.h"
+#include "windows/WindowPreferences.h"
+#include "windows/WindowProbabilities.h"
+#include "windows/WindowRadchoice.h"
+#include "windows/WindowSlater.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTranslator>
+
+using namespace nodalux;
+using namespace nodalux::testing;
+
+namespace {
+
+const char* const languages[] = {"de", "fr", "es", "pt_BR", "zh_CN"};
+const char* const windows[] = {"intro",  "radial", "angular",      "preferences",
+                               "slater", "update", "probabilities"};
+
+// Every text marked: a text shown without the marks never went through a translation.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QStringLiteral("\u00AB") + QString::fromUtf8(source) + QStringLiteral("\u00BB");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A text of words, as opposed to an orbital name, a number, a symbol or a computed value.
+bool wordy(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    return word.match(text).hasMatch();
+}
+
+// The DrawText calls that wrote exactly this text.
+std::vector<RecordedCall> textsIn(const RecordingGraphics& g, const std::string& text) {
+    std::vector<RecordedCall> found;
+    for (const RecordedCall& call : g.calls(RecordedCall::Op::DrawText)) {
+        if (call.text == text) {
+            found.push_back(call);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void languageFollowsTheLocale_data();
+    void languageFollowsTheLocale();
+    void textsFitEveryWindow_data();
+    void textsFitEveryWindow();
+    void noShownTextEscapesTranslation_data();
+    void noShownTextEscapesTranslation();
+    void menuKeysAreDistinct_data();
+    void menuKeysAreDistinct();
+    void germanPlotCaptions();
+
+private:
+    QWidget* open(const QString& window);
+    std::unique_ptr<App> m_app;
+    std::unique_ptr<Desktop> m_desktop;
+    std::unique_ptr<Internet> m_internet;
+    QPointer<WindowDownload> m_download;
+};
+
+void TestLanguages::cleanup() {
+    delete m_download;
+    m_app.reset();
+    settle();
+    useLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+QWidget* TestLanguages::open(const QString& window) {
+    m_app = std::make_unique<App>();
+    m_app->opening();
+    settle();
+    if (window == "intro") {
+        return m_app->intro();
+    }
+    QTest::keyClick(m_app->intro(), Qt::Key_Return);
+    settle();
+    retype(control<QLineEdit>(m_app->radchoice(), "TextField3"), QStringLiteral("1,2"));
+    QTest::mouseClick(control<QCheckBox>(m_app->radchoice(), "CheckBox1", 1), Qt::LeftButton);
+    QWidget* opened = m_app->radchoice();
+    const std::pair<const char*, const char*> viaMenu[] = {{"angular", "FileAngular"},
+                                                           {"preferences", "FilePreferences"},
+                                                           {"slater", "ToolsSlater"},
+                                                           {"probabilities", "ToolsProbabilities"}};
+    for (const auto& [name, action] : viaMenu) {
+        if (window == name) {
+            window1Actions(m_app->window1(), action)->trigger();
+        }
+    }
+    if (window == "angular") {
+        opened = m_app->angchoice();
+    } else if (window == "preferences") {
+        opened = m_app->preferences();
+    } else if (window == "slater") {
+        opened = m_app->slaterWindow();
+    } else if (window == "probabilities") {
+        opened = m_app->probabilities();
+    } else if (window == "update") {
+        // Made without its check: no network is asked.
+        m_desktop = std::make_unique<QtDesktop>();
+        m_internet = std::make_unique<Internet>();
+        m_download = new WindowDownload(m_app->state(), *m_desktop, *m_internet, &m_app->window1());
+        m_download->show();
+        opened = m_download;
+    }
+    settle();
+    return opened;
+}
+
+void TestLanguages::languageFollowsTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("translated");
+    QTest::addColumn<QString>("radial");
+    QTest::newRow("German") << "de_DE" << true << "Radialfunktion";
+    QTest::newRow("Austrian German") << "de_AT" << true << "Radialfunktion";
+    QTest::newRow("Canadian French") << "fr_CA" << true << "Fonction radiale";
+    QTest::newRow("Spanish") << "es_MX" << true << "Función radial";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << true << "Função radial";
+    QTest::newRow("Simplified Chinese") << "zh_CN" << true << "径向函数";
+    // No translation fits these: the English texts, exactly.
+    QTest::newRow("European Portuguese") << "pt_PT" << false << "Radial function";
+    QTest::newRow("Traditional Chinese") << "zh_TW" << false << "Radial function";
+    QTest::newRow("English") << "en_GB" << false << "Radial function";
+    QTest::newRow("Italian") << "it_IT" << false << "Radial function";
+}
+
+void TestLanguages::languageFollowsTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(bool, translated);
+    QFETCH(QString, radial);
+    QCOMPARE(useLanguage(QLocale(locale)), translated);
+    const PlotCaptions words = translatedCaptions();
+    QCOMPARE(QString::fromStdString(words.radialFunction), radial);
+    if (!translated) {
+        const PlotCaptions english;
+        QCOMPARE(words.radialDistribution, english.radialDistribution);
+        QCOMPARE(words.functionSquared, english.functionSquared);
+        QCOMPARE(words.readoutProbability, english.readoutProbability);
+    }
+}
+
+void TestLanguages::textsFitEveryWindow_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const char* language : languages) {
+        for (const char* window : windows) {
+            QTest::addRow("%s, %s", language, window) << language << window;
+        }
+    }
+}
+
+void TestLanguages::textsFitEveryWindow() {
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QVERIFY(useLanguage(QLocale(language)));
+    QWidget* shown = open(window);
+    QVERIFY(shown && shown->isVisible());
+    const QStringList found = faults(*shown, QApplication::font());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
+    // The menu bar holds its menus in one row over the plot.
+    QMenuBar* bar = m_app->window1().menuBar();
+    QVERIFY(bar->sizeHint().width() <= m_app->window1().width());
+}
+
+void TestLanguages::noShownTextEscapesTranslation_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* window : windows) {
+        QTest::newRow(window) << window;
+    }
+}
+
+void TestLanguages::noShownTextEscapesTranslation() {
+    QFETCH(QString, window);
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    QWidget* shown = open(window);
+    QStringList texts{shown->windowTitle()};
+    for (const QWidget* w : shown->findChildren<QWidget*>()) {
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            texts << label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            texts << button->text();
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+            texts << box->title();
+        } else if (const auto* field = qobject_cast<const QLineEdit*>(w)) {
+            texts << field->placeholderText();
+        } else if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                texts << table->horizontalHeaderItem(c)->text();
+            }
+        }
+        texts << w->toolTip();
+    }
+    for (const QAction* action : m_app->window1().menuBar()->findChildren<QAction*>()) {
+        texts << action->text();
+    }
+    texts << QString::fromStdString(m_app->state().captions.radialDistribution);
+    QCoreApplication::removeTranslator(&marking);
+    // The Slater window's results are computed: a configuration "[Ar] 4s¹" holds a symbol,
+    // and the element list its English names, which the search is typed in.
+    static const QRegularExpression computed(
+        QStringLiteral("^(\\[[A-Z][a-z]?\\] )?[0-9spdfgh¹²³⁴⁵⁶⁷⁸⁹⁰ ,()=+.*\\-–Z]*$"));
+    QStringList escaped;
+    for (const QString& text : texts) {
+        // The program's name is the same in every language.
+        if (wordy(text) && !text.contains(QStringLiteral("\u00AB")) &&
+            !computed.match(text).hasMatch() && text != QLatin1String("Nodalux")) {
+            escaped << text;
+        }
+    }
+    QVERIFY2(escaped.isEmpty(), qPrintable(escaped.join(" | ")));
+}
+
+void TestLanguages::menuKeysAreDistinct_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    for (const char* language : languages) {
+        QTest::newRow(language) << language;
+    }
+}
+
+void TestLanguages::menuKeysAreDistinct() {
+    QFETCH(QString, language);
+    useLanguage(QLocale(language));
+    App app;
+    QList<QWidget*> menus{app.window1().menuBar()};
+    for (QMenu* menu : app.window1().menuBar()->findChildren<QMenu*>()) {
+        menus << menu;
+    }
+    for (QWidget* menu : menus) {
+        QStringList keys;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator() || action->objectName() == "LessonPosition" ||
+                action->text().isEmpty()) {
+                continue;
+            }
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(action->text() + " has no key"));
+            QVERIFY2(!keys.contains(key.toString()),
+                     qPrintable(action->text() + " shares " + key.toString()));
+            keys << key.toString();
+        }
+    }
+}
+
+void TestLanguages::germanPlotCaptions() {
+    QVERIFY(useLanguage(QLocale(QLocale::German, QLocale::Germany)));
+    App app;
+    PlotState& s = app.state();
+    setStartValues(s);
+    screen(s, 800, 600);
+    RecordingGraphics empty;
+    paintPlotWindow(s, empty, radialTitle);
+    QVERIFY(!textsIn(empty, "Bitte im Fenster der Radialfunktion mindestens ein Orbital auswählen.")
+                 .empty());
+
+    s.radchoice[1] = 1;
+    s.rfsquare = true;
+    s.landmarks = true;
+    QVERIFY(takeCharges(s, "1"));
+    QVERIFY(processRadial(s, "1", "25"));
+    RecordingGraphics radial;
+    paintPlotWindow(s, radial, radialTitle);
+    const auto titles = radial.calls(RecordedCall::Op::DrawObject);
+    QCOMPARE(titles.size(), std::size_t(1));
+    QCOMPARE(titles.front().shape.Value, std::string("Wahrscheinlichkeit pro radialem Abstand"));
+    QVERIFY(textsIn(radial, "Probability per radial distance").empty());
+
+    s.afsquare = true;
+    s.angorbital = 0;
+    RecordingGraphics angular;
+    paintPlotWindow(s, angular, angularTitle);
+    QVERIFY(!textsIn(angular, "Funktion quadriert").empty());
+    QVERIFY(!textsIn(angular, "konstant").empty());
+    QVERIFY(textsIn(angular, "function squared").empty());
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
