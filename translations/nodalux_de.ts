@@ -156,6 +156,58 @@ oder Strg+S verwenden.</translation>
         <source>The file is larger than %1 MB; a lesson is a few kilobytes, so this is not one.</source>
         <translation>Die Datei ist größer als %1 MB; eine Lektion hat wenige Kilobyte, also ist dies keine.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an object</source>
+        <translation>„%1“ ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>„%1“ ist kein Text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>„%1“ ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>„%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number above 0 and at most %2</source>
+        <translation>„%1“ ist keine Zahl über 0 und höchstens %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>„%1“ ist kein gültiger Wert für %2</translation>
+    </message>
+    <message>
+        <source>&quot;orbitals&quot; is not a list</source>
+        <translation>„orbitals“ ist keine Liste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a radial orbital (1s to 6h)</source>
+        <translation>„%1“ ist kein radiales Orbital (1s bis 6h)</translation>
+    </message>
+    <message>
+        <source>a non-text</source>
+        <translation>ein Nicht-Text</translation>
+    </message>
+    <message>
+        <source>&quot;plot&quot; is not &quot;radial&quot; or &quot;angular&quot;</source>
+        <translation>„plot“ ist weder „radial“ noch „angular“</translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation>sie ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>its name is longer than %1 characters</source>
+        <translation>ihr Name ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>View %1 cannot be shown: %2.</source>
+        <translation>Ansicht %1 kann nicht gezeigt werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -244,6 +296,26 @@ Im Fenster der Radialfunktion ein Orbital ankreuzen und Z* und einen Radius ange
     <message>
         <source>Copy plot</source>
         <translation>Grafik kopieren</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels cannot be made: each side must be 1 to %3 pixels.</source>
+        <translation>Ein Bild mit %1 × %2 Pixeln ist nicht möglich: Jede Seite muss 1 bis %3 Pixel haben.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 × %2 pixels.</source>
+        <translation>Für ein Bild mit %1 × %2 Pixeln reicht der Speicher nicht.</translation>
+    </message>
+    <message>
+        <source>there is no picture</source>
+        <translation>es gibt kein Bild</translation>
+    </message>
+    <message>
+        <source>the picture could not be compressed</source>
+        <translation>das Bild konnte nicht komprimiert werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

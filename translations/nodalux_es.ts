@@ -155,6 +155,58 @@ el menú Archivo/Guardar gráfico o Ctrl+S.</translation>
         <source>The file is larger than %1 MB; a lesson is a few kilobytes, so this is not one.</source>
         <translation>El archivo ocupa más de %1 MB; una lección ocupa unos pocos kilobytes, así que esto no lo es.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an object</source>
+        <translation>&quot;%1&quot; no es un objeto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>&quot;%1&quot; no es un texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>&quot;%1&quot; no es true ni false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; no es un número entero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number above 0 and at most %2</source>
+        <translation>&quot;%1&quot; no es un número mayor que 0 y como máximo %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>&quot;%1&quot; no es un valor de %2</translation>
+    </message>
+    <message>
+        <source>&quot;orbitals&quot; is not a list</source>
+        <translation>&quot;orbitals&quot; no es una lista</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a radial orbital (1s to 6h)</source>
+        <translation>&quot;%1&quot; no es un orbital radial (1s a 6h)</translation>
+    </message>
+    <message>
+        <source>a non-text</source>
+        <translation>un no-texto</translation>
+    </message>
+    <message>
+        <source>&quot;plot&quot; is not &quot;radial&quot; or &quot;angular&quot;</source>
+        <translation>&quot;plot&quot; no es &quot;radial&quot; ni &quot;angular&quot;</translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation>no es un objeto</translation>
+    </message>
+    <message>
+        <source>its name is longer than %1 characters</source>
+        <translation>su nombre tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>View %1 cannot be shown: %2.</source>
+        <translation>La vista %1 no se puede mostrar: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -243,6 +295,26 @@ Marque un orbital e indique un Z* y un radio en la ventana de la función radial
     <message>
         <source>Copy plot</source>
         <translation>Copiar gráfico</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels cannot be made: each side must be 1 to %3 pixels.</source>
+        <translation>No se puede crear una imagen de %1 × %2 píxeles: cada lado debe tener de 1 a %3 píxeles.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 × %2 pixels.</source>
+        <translation>No hay memoria suficiente para una imagen de %1 × %2 píxeles.</translation>
+    </message>
+    <message>
+        <source>there is no picture</source>
+        <translation>no hay imagen</translation>
+    </message>
+    <message>
+        <source>the picture could not be compressed</source>
+        <translation>no se pudo comprimir la imagen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,58 @@ graphique ou Ctrl+S.</translation>
         <source>The file is larger than %1 MB; a lesson is a few kilobytes, so this is not one.</source>
         <translation>Le fichier dépasse %1 Mo ; une leçon fait quelques kilo-octets, ce n&apos;en est donc pas une.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an object</source>
+        <translation>« %1 » n’est pas un objet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>« %1 » n’est pas un texte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>« %1 » n’est ni true ni false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>« %1 » n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number above 0 and at most %2</source>
+        <translation>« %1 » n’est pas un nombre supérieur à 0 et au plus %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>« %1 » n’est pas une valeur de %2</translation>
+    </message>
+    <message>
+        <source>&quot;orbitals&quot; is not a list</source>
+        <translation>« orbitals » n’est pas une liste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a radial orbital (1s to 6h)</source>
+        <translation>« %1 » n’est pas une orbitale radiale (1s à 6h)</translation>
+    </message>
+    <message>
+        <source>a non-text</source>
+        <translation>un non-texte</translation>
+    </message>
+    <message>
+        <source>&quot;plot&quot; is not &quot;radial&quot; or &quot;angular&quot;</source>
+        <translation>« plot » n’est ni « radial » ni « angular »</translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation>ce n’est pas un objet</translation>
+    </message>
+    <message>
+        <source>its name is longer than %1 characters</source>
+        <translation>son nom dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>View %1 cannot be shown: %2.</source>
+        <translation>La vue %1 ne peut pas être affichée : %2.</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -244,6 +296,26 @@ Cochez une orbitale et donnez un Z* et un rayon dans la fenêtre de la fonction 
     <message>
         <source>Copy plot</source>
         <translation>Copier le graphique</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels cannot be made: each side must be 1 to %3 pixels.</source>
+        <translation>Une image de %1 × %2 pixels est impossible : chaque côté doit faire de 1 à %3 pixels.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 × %2 pixels.</source>
+        <translation>La mémoire ne suffit pas pour une image de %1 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>there is no picture</source>
+        <translation>il n’y a pas d’image</translation>
+    </message>
+    <message>
+        <source>the picture could not be compressed</source>
+        <translation>l’image n’a pas pu être compressée</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,58 @@ o menu Arquivo/Salvar gráfico ou Ctrl+S.</translation>
         <source>The file is larger than %1 MB; a lesson is a few kilobytes, so this is not one.</source>
         <translation>O arquivo tem mais de %1 MB; uma lição tem poucos kilobytes, então isto não é uma.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an object</source>
+        <translation>&quot;%1&quot; não é um objeto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>&quot;%1&quot; não é um texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>&quot;%1&quot; não é true nem false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number above 0 and at most %2</source>
+        <translation>&quot;%1&quot; não é um número maior que 0 e no máximo %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>&quot;%1&quot; não é um valor de %2</translation>
+    </message>
+    <message>
+        <source>&quot;orbitals&quot; is not a list</source>
+        <translation>&quot;orbitals&quot; não é uma lista</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a radial orbital (1s to 6h)</source>
+        <translation>&quot;%1&quot; não é um orbital radial (1s a 6h)</translation>
+    </message>
+    <message>
+        <source>a non-text</source>
+        <translation>um não-texto</translation>
+    </message>
+    <message>
+        <source>&quot;plot&quot; is not &quot;radial&quot; or &quot;angular&quot;</source>
+        <translation>&quot;plot&quot; não é &quot;radial&quot; nem &quot;angular&quot;</translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation>não é um objeto</translation>
+    </message>
+    <message>
+        <source>its name is longer than %1 characters</source>
+        <translation>seu nome tem mais de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>View %1 cannot be shown: %2.</source>
+        <translation>A vista %1 não pode ser mostrada: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -243,6 +295,26 @@ Marque um orbital e informe um Z* e um raio na janela da função radial.</trans
     <message>
         <source>Copy plot</source>
         <translation>Copiar gráfico</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels cannot be made: each side must be 1 to %3 pixels.</source>
+        <translation>Não é possível criar uma imagem de %1 × %2 pixels: cada lado deve ter de 1 a %3 pixels.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 × %2 pixels.</source>
+        <translation>Não há memória suficiente para uma imagem de %1 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>there is no picture</source>
+        <translation>não há imagem</translation>
+    </message>
+    <message>
+        <source>the picture could not be compressed</source>
+        <translation>não foi possível compactar a imagem</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 não pode ser gravado: %2</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,58 @@ use menu File/Save Plot or CTRL-S.</source>
         <source>The file is larger than %1 MB; a lesson is a few kilobytes, so this is not one.</source>
         <translation>文件大于 %1 MB；课程只有几 KB，所以这不是课程。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an object</source>
+        <translation>&quot;%1&quot; 不是对象</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>&quot;%1&quot; 不是文本</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>&quot;%1&quot; 既不是 true 也不是 false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; 不是整数</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number above 0 and at most %2</source>
+        <translation>&quot;%1&quot; 不是大于 0 且不超过 %2 的数</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>&quot;%1&quot; 不是有效的 %2</translation>
+    </message>
+    <message>
+        <source>&quot;orbitals&quot; is not a list</source>
+        <translation>&quot;orbitals&quot; 不是列表</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a radial orbital (1s to 6h)</source>
+        <translation>&quot;%1&quot; 不是径向轨道（1s 至 6h）</translation>
+    </message>
+    <message>
+        <source>a non-text</source>
+        <translation>非文本</translation>
+    </message>
+    <message>
+        <source>&quot;plot&quot; is not &quot;radial&quot; or &quot;angular&quot;</source>
+        <translation>&quot;plot&quot; 既不是 &quot;radial&quot; 也不是 &quot;angular&quot;</translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation>它不是对象</translation>
+    </message>
+    <message>
+        <source>its name is longer than %1 characters</source>
+        <translation>其名称超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>View %1 cannot be shown: %2.</source>
+        <translation>无法显示第 %1 个视图：%2。</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -241,6 +293,26 @@ Tick an orbital and give a Z* and a radius in the radial function window.</sourc
     <message>
         <source>Copy plot</source>
         <translation>复制图形</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels cannot be made: each side must be 1 to %3 pixels.</source>
+        <translation>无法创建 %1 × %2 像素的图片：每边必须为 1 至 %3 像素。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 × %2 pixels.</source>
+        <translation>内存不足，无法创建 %1 × %2 像素的图片。</translation>
+    </message>
+    <message>
+        <source>there is no picture</source>
+        <translation>没有图片</translation>
+    </message>
+    <message>
+        <source>the picture could not be compressed</source>
+        <translation>无法压缩图片</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "lessons/ViewJson.h"
 
+#include <QCoreApplication>
+
 #include "orbitals/RadialOrbitals.h"
 
 #include <QJsonArray>
@@ -22,7 +24,8 @@ public:
             return {};
         }
         if (!value.isObject()) {
-            fail(QStringLiteral("\"%1\" is not an object").arg(QLatin1String(key)));
+            fail(QCoreApplication::translate("LessonFile", "\"%1\" is not an object")
+                     .arg(QLatin1String(key)));
         }
         return value.toObject();
     }
@@ -33,7 +36,8 @@ public:
             return;
         }
         if (!value.isString()) {
-            fail(QStringLiteral("\"%1\" is not a text").arg(QLatin1String(key)));
+            fail(QCoreApplication::translate("LessonFile", "\"%1\" is not a text")
+                     .arg(QLatin1String(key)));
             return;
         }
         into = value.toString().toStdString();
@@ -45,7 +49,8 @@ public:
             return;
         }
         if (!value.isBool()) {
-            fail(QStringLiteral("\"%1\" is not true or false").arg(QLatin1String(key)));
+            fail(QCoreApplication::translate("LessonFile", "\"%1\" is not true or false")
+                     .arg(QLatin1String(key)));
             return;
         }
         into = value.toBool();
@@ -58,7 +63,8 @@ public:
         }
         const double d = value.toDouble(0.5);
         if (!value.isDouble() || d != std::floor(d) || std::fabs(d) > 1e9) {
-            fail(QStringLiteral("\"%1\" is not a whole number").arg(QLatin1String(key)));
+            fail(QCoreApplication::translate("LessonFile", "\"%1\" is not a whole number")
+                     .arg(QLatin1String(key)));
             return;
         }
         into = static_cast<Integer>(d);
@@ -85,7 +91,8 @@ public:
         const double d = value.toDouble(-1.0);
         // Checked as a double: a larger value has no single to be stored in.
         if (!value.isDouble() || !(d > 0.0 && d <= static_cast<double>(maxRadius))) {
-            fail(QStringLiteral("\"%1\" is not a number above 0 and at most %2")
+            fail(QCoreApplication::translate("LessonFile",
+                                             "\"%1\" is not a number above 0 and at most %2")
                      .arg(QLatin1String(key))
                      .arg(static_cast<double>(maxRadius)));
             return;
@@ -106,7 +113,7 @@ public:
         if (const auto index = find(name)) {
             into = *index;
         } else {
-            fail(QStringLiteral("\"%1\" is not %2")
+            fail(QCoreApplication::translate("LessonFile", "\"%1\" is not %2")
                      .arg(QString::fromStdString(name), QLatin1String(key)));
         }
     }
@@ -117,15 +124,18 @@ public:
             return;
         }
         if (!value.isArray()) {
-            fail(QStringLiteral("\"orbitals\" is not a list"));
+            fail(QCoreApplication::translate("LessonFile", "\"orbitals\" is not a list"));
             return;
         }
         into = {};
         for (const QJsonValue item : value.toArray()) {
             const auto index = radialIndexOf(item.toString().toStdString());
             if (!item.isString() || !index) {
-                fail(QStringLiteral("\"%1\" is not a radial orbital (1s to 6h)")
-                         .arg(item.isString() ? item.toString() : QStringLiteral("a non-text")));
+                fail(QCoreApplication::translate("LessonFile",
+                                                 "\"%1\" is not a radial orbital (1s to 6h)")
+                         .arg(item.isString()
+                                  ? item.toString()
+                                  : QCoreApplication::translate("LessonFile", "a non-text")));
                 return;
             }
             into[static_cast<std::size_t>(*index)] = true;
@@ -146,7 +156,8 @@ void readPlot(ViewReader& r, const QJsonObject& o, ViewSettings& v) {
     std::string plot = "radial";
     r.text(o, "plot", plot);
     if (plot != "radial" && plot != "angular" && plot != "orbital") {
-        r.fail(QStringLiteral("\"plot\" is not \"radial\", \"angular\" or \"orbital\""));
+        r.fail(QCoreApplication::translate(
+            "LessonFile", "\"plot\" is not \"radial\", \"angular\" or \"orbital\""));
     }
     v.angular = plot == "angular";
     v.orbital = plot == "orbital";
@@ -182,12 +193,14 @@ std::optional<LessonView> viewFromJson(const QJsonValue& value, std::size_t numb
     LessonView view;
     ViewReader r(problem);
     if (!value.isObject()) {
-        r.fail(QStringLiteral("it is not an object"));
+        r.fail(QCoreApplication::translate("LessonFile", "it is not an object"));
     } else {
         const QJsonObject o = value.toObject();
         r.text(o, "name", view.name);
         if (view.name.size() > maxViewNameLength) {
-            r.fail(QStringLiteral("its name is longer than %1 characters").arg(maxViewNameLength));
+            r.fail(
+                QCoreApplication::translate("LessonFile", "its name is longer than %1 characters")
+                    .arg(maxViewNameLength));
         }
         readPlot(r, o, view.settings);
         if (r.ok()) {
@@ -195,7 +208,9 @@ std::optional<LessonView> viewFromJson(const QJsonValue& value, std::size_t numb
         }
     }
     if (!r.ok()) {
-        problem = QStringLiteral("View %1 cannot be shown: %2.").arg(number).arg(problem);
+        problem = QCoreApplication::translate("LessonFile", "View %1 cannot be shown: %2.")
+                      .arg(number)
+                      .arg(problem);
         return std::nullopt;
     }
     return view;

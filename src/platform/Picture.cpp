@@ -1,5 +1,7 @@
 #include "platform/Picture.h"
 
+#include <QCoreApplication>
+
 #include "platform/PngWriter.h"
 #include "platform/WholeFile.h"
 
@@ -7,8 +9,9 @@ namespace nodalux {
 
 std::unique_ptr<Picture> Picture::create(std::int64_t width, std::int64_t height, QString& error) {
     if (!sizeAllowed(width, height)) {
-        error = QStringLiteral("A picture of %1 × %2 pixels cannot be made: each side must be "
-                               "1 to %3 pixels.")
+        error = QCoreApplication::translate("Output",
+                                            "A picture of %1 × %2 pixels cannot be made: each "
+                                            "side must be 1 to %3 pixels.")
                     .arg(width)
                     .arg(height)
                     .arg(maxSide);
@@ -16,7 +19,8 @@ std::unique_ptr<Picture> Picture::create(std::int64_t width, std::int64_t height
     }
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (image.isNull()) {
-        error = QStringLiteral("There is not enough memory for a picture of %1 × %2 pixels.")
+        error = QCoreApplication::translate(
+                    "Output", "There is not enough memory for a picture of %1 × %2 pixels.")
                     .arg(width)
                     .arg(height);
         return nullptr;

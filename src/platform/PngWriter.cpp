@@ -1,5 +1,7 @@
 #include "platform/PngWriter.h"
 
+#include <QCoreApplication>
+
 #include "platform/WholeFile.h"
 
 #include <QIODevice>
@@ -106,7 +108,7 @@ void compressRows(const QImage& image, Band& band) {
 
 bool writePng(const QImage& image, QIODevice& out, QString& error, int bands) {
     if (image.isNull()) {
-        error = QStringLiteral("there is no picture");
+        error = QCoreApplication::translate("Output", "there is no picture");
         return false;
     }
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32 &&
@@ -152,7 +154,7 @@ bool writePng(const QImage& image, QIODevice& out, QString& error, int bands) {
     uLong adler = adler32(0, nullptr, 0);
     for (const Band& band : parts) {
         if (!band.ok) {
-            error = QStringLiteral("the picture could not be compressed");
+            error = QCoreApplication::translate("Output", "the picture could not be compressed");
             return false;
         }
         data.insert(data.end(), band.compressed.begin(), band.compressed.end());

@@ -1,5 +1,7 @@
 #include "platform/WholeFile.h"
 
+#include <QCoreApplication>
+
 #include <QIODevice>
 #include <QSaveFile>
 
@@ -9,7 +11,7 @@ bool writeWholeFile(const QString& path, const std::function<bool(QIODevice&, QS
                     QString& error) {
     QSaveFile file(path);
     const auto fail = [&](const QString& reason) {
-        error = QStringLiteral("%1 cannot be written: %2").arg(path, reason);
+        error = QCoreApplication::translate("Output", "%1 cannot be written: %2").arg(path, reason);
         return false;
     };
     // Buffered, the last writes would reach the disk only on commit, which renames the file
