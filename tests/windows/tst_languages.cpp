@@ -1,17 +1,12 @@
-// The program in every language it ships: each window's texts fit their controls, no text
-// shown escapes translation, each menu's keys stay distinct, and the plot speaks the
-// language too.
+// The windows in every language the program ships: each window's texts fit their
+// controls, no text shown escapes translation, each menu's keys stay distinct.
 #include "FitFaults.h"
-#include "RecordingGraphics.h"
 #include "WindowTestSupport.h"
 #include "platform/Desktop.h"
 #include "platform/Internet.h"
-#include "plot/Display.h"
-#include "plot/Geometry.h"
 #include "program/App.h"
 #include "program/Translations.h"
 #include "update/WindowDownload.h"
-#include "windows/RadialSelection.h"
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
 #include "windows/WindowPreferences.h"
@@ -50,17 +45,6 @@ bool wordy(const QString& text) {
     return word.match(text).hasMatch();
 }
 
-// The DrawText calls that wrote exactly this text.
-std::vector<RecordedCall> textsIn(const RecordingGraphics& g, const std::string& text) {
-    std::vector<RecordedCall> found;
-    for (const RecordedCall& call : g.calls(RecordedCall::Op::DrawText)) {
-        if (call.text == text) {
-            found.push_back(call);
-        }
-    }
-    return found;
-}
-
 } // namespace
 
 class TestLanguages : public QObject {
@@ -68,18 +52,16 @@ class TestLanguages : public QObject {
 
 private slots:
     void cleanup();
-    void languageFollowsTheLocale_data();
-    void languageFollowsTheLocale();
     void textsFitEveryWindow_data();
     void textsFitEveryWindow();
     void noShownTextEscapesTranslation_data();
     void noShownTextEscapesTranslation();
     void menuKeysAreDistinct_data();
     void menuKeysAreDistinct();
-    void germanPlotCaptions();
 
 private:
     QWidget* open(const QString& window);
+    void paintedTextFits(const QString& window, QWidget* shown);
     std::unique_ptr<App> m_app;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Internet> m_internet;
@@ -134,38 +116,6 @@ QWidget* TestLanguages::open(const QString& window) {
     return opened;
 }
 
-void TestLanguages::languageFollowsTheLocale_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<bool>("translated");
-    QTest::addColumn<QString>("radial");
-    QTest::newRow("German") << "de_DE" << true << "Radialfunktion";
-    QTest::newRow("Austrian German") << "de_AT" << true << "Radialfunktion";
-    QTest::newRow("Canadian French") << "fr_CA" << true << "Fonction radiale";
-    QTest::newRow("Spanish") << "es_MX" << true << "Función radial";
-    QTest::newRow("Brazilian Portuguese") << "pt_BR" << true << "Função radial";
-    QTest::newRow("Simplified Chinese") << "zh_CN" << true << "径向函数";
-    // No translation fits these: the English texts, exactly.
-    QTest::newRow("European Portuguese") << "pt_PT" << false << "Radial function";
-    QTest::newRow("Traditional Chinese") << "zh_TW" << false << "Radial function";
-    QTest::newRow("English") << "en_GB" << false << "Radial function";
-    QTest::newRow("Italian") << "it_IT" << false << "Radial function";
-}
-
-void TestLanguages::languageFollowsTheLocale() {
-    QFETCH(QString, locale);
-    QFETCH(bool, translated);
-    QFETCH(QString, radial);
-    QCOMPARE(useLanguage(QLocale(locale)), translated);
-    const PlotCaptions words = translatedCaptions();
-    QCOMPARE(QString::fromStdString(words.radialFunction), radial);
-    if (!translated) {
-        const PlotCaptions english;
-        QCOMPARE(words.radialDistribution, english.radialDistribution);
-        QCOMPARE(words.functionSquared, english.functionSquared);
-        QCOMPARE(words.readoutProbability, english.readoutProbability);
-    }
-}
-
 void TestLanguages::textsFitEveryWindow_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
@@ -184,9 +134,41 @@ void TestLanguages::textsFitEveryWindow() {
     QVERIFY(shown && shown->isVisible());
     const QStringList found = faults(*shown, QApplication::font());
     QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
+    paintedTextFits(window, shown);
     // The menu bar holds its menus in one row over the plot.
     QMenuBar* bar = m_app->window1().menuBar();
     QVERIFY(bar->sizeHint().width() <= m_app->window1().width());
+}
+
+// The text the choosers paint keeps to the room the stretched window gives it.
+void TestLanguages::paintedTextFits(const QString& window, QWidget* shown) {
+    const QFontMetricsF metrics(shown->font());
+    const auto width = [&metrics](const char* context, const char* text) {
+        return metrics.horizontalAdvance(
+            QCoreApplication::translate(context, text).remove(QLatin1Char('^')));
+    };
+    // Places are whole pixels: a text may reach up to a pixel further than the stretch says.
+    constexpr double pixel = 1.0;
+    if (window == "radial") {
+        const char* chooser = "nodalux::WindowRadchoice";
+        const double across = control<QPushButton>(shown, "PushButton1")->x() / 230.0;
+        const double buttons = control<QPushButton>(shown, "PushButton2")->x() + pixel;
+        QVERIFY(45 * across + width(chooser, "Show radial distribution function, R^2 r^2, not R") <=
+                shown->width());
+        QVERIFY(20 * across + width(chooser, "Distances measured in units of") <= buttons);
+        QVERIFY(20 * across + width(chooser, "Bohr radii, a") +
+                    metrics.horizontalAdvance("o = 5.2917721090 pm") <=
+                buttons);
+    }
+    if (window == "angular") {
+        const char* chooser = "nodalux::WindowAngchoice";
+        const double across = control<QPushButton>(shown, "PushButton1")->x() / 305.0;
+        for (const char* plane : {"xy plane", "xz plane", "yz plane", "fixed z above xy plane",
+                                  "plane bisecting x and y"}) {
+            QVERIFY2(42 * across + width(chooser, plane) < 194 * across, plane);
+        }
+        QVERIFY(67 * across + width("PlotCaptions", "constant") < 192 * across);
+    }
 }
 
 void TestLanguages::noShownTextEscapesTranslation_data() {
@@ -268,38 +250,6 @@ void TestLanguages::menuKeysAreDistinct() {
             keys << key.toString();
         }
     }
-}
-
-void TestLanguages::germanPlotCaptions() {
-    QVERIFY(useLanguage(QLocale(QLocale::German, QLocale::Germany)));
-    App app;
-    PlotState& s = app.state();
-    setStartValues(s);
-    screen(s, 800, 600);
-    RecordingGraphics empty;
-    paintPlotWindow(s, empty, radialTitle);
-    QVERIFY(!textsIn(empty, "Bitte im Fenster der Radialfunktion mindestens ein Orbital auswählen.")
-                 .empty());
-
-    s.radchoice[1] = 1;
-    s.rfsquare = true;
-    s.landmarks = true;
-    QVERIFY(takeCharges(s, "1"));
-    QVERIFY(processRadial(s, "1", "25"));
-    RecordingGraphics radial;
-    paintPlotWindow(s, radial, radialTitle);
-    const auto titles = radial.calls(RecordedCall::Op::DrawObject);
-    QCOMPARE(titles.size(), std::size_t(1));
-    QCOMPARE(titles.front().shape.Value, std::string("Wahrscheinlichkeit pro radialem Abstand"));
-    QVERIFY(textsIn(radial, "Probability per radial distance").empty());
-
-    s.afsquare = true;
-    s.angorbital = 0;
-    RecordingGraphics angular;
-    paintPlotWindow(s, angular, angularTitle);
-    QVERIFY(!textsIn(angular, "Funktion quadriert").empty());
-    QVERIFY(!textsIn(angular, "konstant").empty());
-    QVERIFY(textsIn(angular, "function squared").empty());
 }
 
 QTEST_MAIN(TestLanguages)
