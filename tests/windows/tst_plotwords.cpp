@@ -7,6 +7,7 @@
 #include "windows/RadialSelection.h"
 #include "windows/Window1.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace nodalux;
@@ -39,6 +40,7 @@ private slots:
 };
 
 void TestPlotWords::cleanup() {
+    QLocale::setDefault(QLocale::c());
     useLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
@@ -76,6 +78,8 @@ void TestPlotWords::languageFollowsTheLocale() {
 
 void TestPlotWords::germanPlotCaptions() {
     QVERIFY(useLanguage(QLocale(QLocale::German, QLocale::Germany)));
+    // As on a German desktop, where numbers written by the locale take a decimal comma.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     App app;
     PlotState& s = app.state();
     setStartValues(s);
@@ -96,6 +100,14 @@ void TestPlotWords::germanPlotCaptions() {
     QCOMPARE(titles.size(), std::size_t(1));
     QCOMPARE(titles.front().shape.Value, std::string("Wahrscheinlichkeit pro radialem Abstand"));
     QVERIFY(textsIn(radial, "Probability per radial distance").empty());
+    // The numbers keep their decimal point: a German desktop writes no "0,1" on the axes.
+    int decimals = 0;
+    for (const RecordedCall& call : radial.calls(RecordedCall::Op::DrawText)) {
+        QVERIFY2(!QString::fromStdString(call.text).contains(QRegularExpression("\\d,\\d")),
+                 call.text.c_str());
+        decimals += QString::fromStdString(call.text).contains(QRegularExpression("^\\d+\\.\\d+$"));
+    }
+    QVERIFY(decimals > 0);
 
     s.afsquare = true;
     s.angorbital = 0;
