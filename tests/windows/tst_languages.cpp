@@ -60,6 +60,7 @@ private slots:
     void menuKeysAreDistinct();
 
 private:
+    QFont m_defaultFont = QApplication::font();
     QWidget* open(const QString& window);
     void paintedTextFits(const QString& window, QWidget* shown);
     std::unique_ptr<App> m_app;
@@ -72,6 +73,7 @@ void TestLanguages::cleanup() {
     delete m_download;
     m_app.reset();
     settle();
+    QApplication::setFont(m_defaultFont);
     useLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
@@ -119,9 +121,14 @@ QWidget* TestLanguages::open(const QString& window) {
 void TestLanguages::textsFitEveryWindow_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
+    QTest::addColumn<double>("factor");
     for (const char* language : languages) {
         for (const char* window : windows) {
-            QTest::addRow("%s, %s", language, window) << language << window;
+            // At the desktop's font and at the classroom's large one.
+            for (const double factor : {1.0, 1.5}) {
+                QTest::addRow("%s, %s, x%.1f", language, window, factor)
+                    << language << window << factor;
+            }
         }
     }
 }
@@ -129,6 +136,10 @@ void TestLanguages::textsFitEveryWindow_data() {
 void TestLanguages::textsFitEveryWindow() {
     QFETCH(QString, language);
     QFETCH(QString, window);
+    QFETCH(double, factor);
+    QFont font = m_defaultFont;
+    font.setPointSizeF(font.pointSizeF() * factor);
+    QApplication::setFont(font);
     QVERIFY(useLanguage(QLocale(language)));
     QWidget* shown = open(window);
     QVERIFY(shown && shown->isVisible());
