@@ -821,7 +821,7 @@ hidrogenoides</translation>
     </message>
     <message>
         <source>default</source>
-        <translation>predet.</translation>
+        <translation>estándar</translation>
     </message>
     <message>
         <source>Font size</source>
@@ -829,11 +829,11 @@ hidrogenoides</translation>
     </message>
     <message>
         <source>Window size</source>
-        <translation>Tamaño ventana</translation>
+        <translation>Tamaño de ventana</translation>
     </message>
     <message>
         <source>Saving size times window size</source>
-        <translation>Tamaño guardado × tamaño ventana</translation>
+        <translation>Tamaño guardado × tamaño de ventana</translation>
     </message>
     <message>
         <source>Time stamp printing</source>

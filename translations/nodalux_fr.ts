@@ -725,7 +725,7 @@ Ouvrez le lien dans un navigateur.</translation>
     </message>
     <message>
         <source>Live Edit</source>
-        <translation>Modif. directe</translation>
+        <translation>Édition en direct</translation>
     </message>
     <message>
         <source>Orientation</source>
@@ -830,11 +830,11 @@ atomiques hydrogénoïdes</translation>
     </message>
     <message>
         <source>Window size</source>
-        <translation>Taille fenêtre</translation>
+        <translation>Taille de la fenêtre</translation>
     </message>
     <message>
         <source>Saving size times window size</source>
-        <translation>Taille enregistrée × taille fenêtre</translation>
+        <translation>Taille enregistrée × taille de la fenêtre</translation>
     </message>
     <message>
         <source>Time stamp printing</source>
@@ -843,8 +843,8 @@ atomiques hydrogénoïdes</translation>
     <message>
         <source>Live
 Edit</source>
-        <translation>Modif.
-directe</translation>
+        <translation>Édition
+en direct</translation>
     </message>
     <message>
         <source>Close</source>
@@ -938,7 +938,7 @@ directe</translation>
     </message>
     <message>
         <source>Live Edit</source>
-        <translation>Modif. directe</translation>
+        <translation>Édition en direct</translation>
     </message>
     <message>
         <source>Maximum Bohr radius</source>

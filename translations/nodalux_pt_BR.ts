@@ -829,11 +829,11 @@ hidrogenoides</translation>
     </message>
     <message>
         <source>Window size</source>
-        <translation>Tamanho janela</translation>
+        <translation>Tamanho da janela</translation>
     </message>
     <message>
         <source>Saving size times window size</source>
-        <translation>Tamanho salvo × tamanho janela</translation>
+        <translation>Tamanho salvo × tamanho da janela</translation>
     </message>
     <message>
         <source>Time stamp printing</source>

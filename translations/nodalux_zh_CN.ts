@@ -876,7 +876,7 @@ Edit</source>
     </message>
     <message>
         <source>r max</source>
-        <translation>r 最大</translation>
+        <translation>r max</translation>
     </message>
     <message>
         <source>&lt;r&gt;</source>
@@ -888,7 +888,7 @@ Edit</source>
     </message>
     <message>
         <source>P inside r max</source>
-        <translation>r 最大以内的 P</translation>
+        <translation>r max 以内的 P</translation>
     </message>
     <message>
         <source>P inside &lt;r&gt;</source>
