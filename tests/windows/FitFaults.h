@@ -2,6 +2,7 @@
 
 // The fitting rules a window's texts are measured by: every caption inside the control that
 // shows it, every control inside the window, no font smaller than the desktop's.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -80,6 +81,9 @@ inline QString clipped(const QWidget& control) {
 
 // The window's controls that show a caption, with what of them is cut or lies outside.
 inline QStringList faults(const QWidget& window, const QFont& systemFont) {
+    // A text that came in at the last moment (the real atom's, solved in the background)
+    // is measured once the layouts have made room for it.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QStringList found;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (control->isWindow() || qobject_cast<const QMenu*>(control)) {
