@@ -3,6 +3,7 @@
 #include "plot/Display.h"
 #include "plot/Geometry.h"
 #include "program/App.h"
+#include "program/Render.h"
 #include "program/Translations.h"
 #include "windows/RadialSelection.h"
 #include "windows/Window1.h"
@@ -37,6 +38,7 @@ private slots:
     void languageFollowsTheLocale_data();
     void languageFollowsTheLocale();
     void germanPlotCaptions();
+    void renderFollowsTheLanguage();
 };
 
 void TestPlotWords::cleanup() {
@@ -116,6 +118,17 @@ void TestPlotWords::germanPlotCaptions() {
     QVERIFY(!textsIn(angular, "Funktion quadriert").empty());
     QVERIFY(!textsIn(angular, "konstant").empty());
     QVERIFY(textsIn(angular, "function squared").empty());
+}
+
+void TestPlotWords::renderFollowsTheLanguage() {
+    // nodalux render draws a German worksheet's figures with German words.
+    QVERIFY(useLanguage(QLocale(QLocale::German, QLocale::Germany)));
+    const PlotState german = renderState(ViewSettings{}, 800, 600, false);
+    QCOMPARE(german.captions.radialDistribution,
+             std::string("Wahrscheinlichkeit pro radialem Abstand"));
+    QVERIFY(!useLanguage(QLocale(QLocale::English, QLocale::UnitedStates)));
+    const PlotState english = renderState(ViewSettings{}, 800, 600, false);
+    QCOMPARE(english.captions.radialDistribution, PlotCaptions{}.radialDistribution);
 }
 
 QTEST_MAIN(TestPlotWords)
