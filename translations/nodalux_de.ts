@@ -109,6 +109,14 @@ oder Strg+S verwenden.</translation>
         <source>&amp;Copy plot</source>
         <translation>Grafik k&amp;opieren</translation>
     </message>
+    <message>
+        <source>&amp;Orbital...</source>
+        <translation>Or&amp;bital...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Mesh…</source>
+        <translation>&amp;Netz exportieren…</translation>
+    </message>
 </context>
 <context>
     <name>LessonFile</name>
@@ -193,10 +201,6 @@ oder Strg+S verwenden.</translation>
         <translation>ein Nicht-Text</translation>
     </message>
     <message>
-        <source>&quot;plot&quot; is not &quot;radial&quot; or &quot;angular&quot;</source>
-        <translation>„plot“ ist weder „radial“ noch „angular“</translation>
-    </message>
-    <message>
         <source>it is not an object</source>
         <translation>sie ist kein Objekt</translation>
     </message>
@@ -207,6 +211,31 @@ oder Strg+S verwenden.</translation>
     <message>
         <source>View %1 cannot be shown: %2.</source>
         <translation>Ansicht %1 kann nicht gezeigt werden: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;plot&quot; is not &quot;radial&quot;, &quot;angular&quot; or &quot;orbital&quot;</source>
+        <translation>„plot“ ist weder „radial“ noch „angular“ noch „orbital“</translation>
+    </message>
+</context>
+<context>
+    <name>MeshExport</name>
+    <message>
+        <source>Export Mesh</source>
+        <translation>Netz exportieren</translation>
+    </message>
+    <message>
+        <source>There is no surface to export: choose an orbital in Tools &gt; Orbital first.</source>
+        <translation>Es gibt keine Fläche zum Exportieren: zuerst unter Werkzeuge &gt; Orbital ein Orbital wählen.</translation>
+    </message>
+    <message>
+        <source>The surface has no size to scale.</source>
+        <translation>Die Fläche hat keine Größe, die sich skalieren ließe.</translation>
+    </message>
+    <message>
+        <source>The mesh was not exported.
+%1</source>
+        <translation>Das Netz wurde nicht exportiert.
+%1</translation>
     </message>
 </context>
 <context>
@@ -352,6 +381,22 @@ Im Fenster der Radialfunktion ein Orbital ankreuzen und Z* und einen Radius ange
         <source>and P(r′ &lt; r):</source>
         <translation>und P(r′ &lt; r):</translation>
     </message>
+    <message>
+        <source>xy plane, z=0</source>
+        <translation>xy-Ebene, z=0</translation>
+    </message>
+    <message>
+        <source>xz plane, y=0</source>
+        <translation>xz-Ebene, y=0</translation>
+    </message>
+    <message>
+        <source>yz plane, x=0</source>
+        <translation>yz-Ebene, x=0</translation>
+    </message>
+    <message>
+        <source>plane x=y</source>
+        <translation>Ebene x=y</translation>
+    </message>
 </context>
 <context>
     <name>PlotTitle</name>
@@ -366,6 +411,10 @@ Im Fenster der Radialfunktion ein Orbital ankreuzen und Z* und einen Radius ange
     <message>
         <source>Radial Distribution Function</source>
         <translation>Radiale Verteilungsfunktion</translation>
+    </message>
+    <message>
+        <source>Orbital</source>
+        <translation>Orbital</translation>
     </message>
 </context>
 <context>
@@ -644,6 +693,13 @@ Bitte den Link im Browser öffnen.</translation>
     </message>
 </context>
 <context>
+    <name>nodalux::OrbitalView</name>
+    <message>
+        <source>Working…</source>
+        <translation>Wird berechnet…</translation>
+    </message>
+</context>
+<context>
     <name>nodalux::RealAtomPanel</name>
     <message>
         <source>Real atom: not converged (%1); nothing is drawn.</source>
@@ -687,6 +743,10 @@ Bitte den Link im Browser öffnen.</translation>
     <message>
         <source>The maximum radius must be a positive number.</source>
         <translation>Der maximale Radius muss eine positive Zahl sein.</translation>
+    </message>
+    <message>
+        <source>Orbital surface</source>
+        <translation>Orbitalfläche</translation>
     </message>
 </context>
 <context>
@@ -808,6 +868,85 @@ Atomorbitale</translation>
     <message>
         <source>(keyboard = enter)</source>
         <translation>(Tastatur = Eingabe)</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowOrbital</name>
+    <message>
+        <source>Orbital</source>
+        <translation>Orbital</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source>Angular function</source>
+        <translation>Winkelfunktion</translation>
+    </message>
+    <message>
+        <source>Z* =</source>
+        <translation>Z* =</translation>
+    </message>
+    <message>
+        <source>Encloses</source>
+        <translation>Umschließt</translation>
+    </message>
+    <message>
+        <source>surface</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>beides</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>xy plane</source>
+        <translation>xy-Ebene</translation>
+    </message>
+    <message>
+        <source>xz plane</source>
+        <translation>xz-Ebene</translation>
+    </message>
+    <message>
+        <source>yz plane</source>
+        <translation>yz-Ebene</translation>
+    </message>
+    <message>
+        <source>plane x = y</source>
+        <translation>Ebene x = y</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Live Edit</source>
+        <translation>Live-Änderung</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <source>Bohr radii</source>
+        <translation>Bohr-Radien</translation>
+    </message>
+    <message>
+        <source>The largest side of an exported mesh, or its size in Bohr radii</source>
+        <translation>Die längste Seite eines exportierten Netzes, oder seine Größe in Bohr-Radien</translation>
+    </message>
+    <message>
+        <source>Export Mesh…</source>
+        <translation>Netz exportieren…</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,14 @@ el menú Archivo/Guardar gráfico o Ctrl+S.</translation>
         <source>&amp;Copy plot</source>
         <translation>&amp;Copiar gráfico</translation>
     </message>
+    <message>
+        <source>&amp;Orbital...</source>
+        <translation>&amp;Orbital...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Mesh…</source>
+        <translation>Exportar &amp;malla…</translation>
+    </message>
 </context>
 <context>
     <name>LessonFile</name>
@@ -192,10 +200,6 @@ el menú Archivo/Guardar gráfico o Ctrl+S.</translation>
         <translation>un no-texto</translation>
     </message>
     <message>
-        <source>&quot;plot&quot; is not &quot;radial&quot; or &quot;angular&quot;</source>
-        <translation>&quot;plot&quot; no es &quot;radial&quot; ni &quot;angular&quot;</translation>
-    </message>
-    <message>
         <source>it is not an object</source>
         <translation>no es un objeto</translation>
     </message>
@@ -206,6 +210,31 @@ el menú Archivo/Guardar gráfico o Ctrl+S.</translation>
     <message>
         <source>View %1 cannot be shown: %2.</source>
         <translation>La vista %1 no se puede mostrar: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;plot&quot; is not &quot;radial&quot;, &quot;angular&quot; or &quot;orbital&quot;</source>
+        <translation>&quot;plot&quot; no es &quot;radial&quot;, &quot;angular&quot; ni &quot;orbital&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>MeshExport</name>
+    <message>
+        <source>Export Mesh</source>
+        <translation>Exportar malla</translation>
+    </message>
+    <message>
+        <source>There is no surface to export: choose an orbital in Tools &gt; Orbital first.</source>
+        <translation>No hay ninguna superficie que exportar: elija antes un orbital en Herramientas &gt; Orbital.</translation>
+    </message>
+    <message>
+        <source>The surface has no size to scale.</source>
+        <translation>La superficie no tiene un tamaño que escalar.</translation>
+    </message>
+    <message>
+        <source>The mesh was not exported.
+%1</source>
+        <translation>La malla no se exportó.
+%1</translation>
     </message>
 </context>
 <context>
@@ -351,6 +380,22 @@ Marque un orbital e indique un Z* y un radio en la ventana de la función radial
         <source>and P(r′ &lt; r):</source>
         <translation>y P(r′ &lt; r):</translation>
     </message>
+    <message>
+        <source>xy plane, z=0</source>
+        <translation>plano xy, z=0</translation>
+    </message>
+    <message>
+        <source>xz plane, y=0</source>
+        <translation>plano xz, y=0</translation>
+    </message>
+    <message>
+        <source>yz plane, x=0</source>
+        <translation>plano yz, x=0</translation>
+    </message>
+    <message>
+        <source>plane x=y</source>
+        <translation>plano x=y</translation>
+    </message>
 </context>
 <context>
     <name>PlotTitle</name>
@@ -365,6 +410,10 @@ Marque un orbital e indique un Z* y un radio en la ventana de la función radial
     <message>
         <source>Radial Distribution Function</source>
         <translation>Función de distribución radial</translation>
+    </message>
+    <message>
+        <source>Orbital</source>
+        <translation>Orbital</translation>
     </message>
 </context>
 <context>
@@ -643,6 +692,13 @@ Abra el enlace en un navegador.</translation>
     </message>
 </context>
 <context>
+    <name>nodalux::OrbitalView</name>
+    <message>
+        <source>Working…</source>
+        <translation>Calculando…</translation>
+    </message>
+</context>
+<context>
     <name>nodalux::RealAtomPanel</name>
     <message>
         <source>Real atom: not converged (%1); nothing is drawn.</source>
@@ -686,6 +742,10 @@ Abra el enlace en un navegador.</translation>
     <message>
         <source>The maximum radius must be a positive number.</source>
         <translation>El radio máximo debe ser un número positivo.</translation>
+    </message>
+    <message>
+        <source>Orbital surface</source>
+        <translation>Superficie del orbital</translation>
     </message>
 </context>
 <context>
@@ -807,6 +867,85 @@ hidrogenoides</translation>
     <message>
         <source>(keyboard = enter)</source>
         <translation>(teclado = Intro)</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowOrbital</name>
+    <message>
+        <source>Orbital</source>
+        <translation>Orbital</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source>Angular function</source>
+        <translation>Función angular</translation>
+    </message>
+    <message>
+        <source>Z* =</source>
+        <translation>Z* =</translation>
+    </message>
+    <message>
+        <source>Encloses</source>
+        <translation>Encierra</translation>
+    </message>
+    <message>
+        <source>surface</source>
+        <translation>superficie</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>corte</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>ambos</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>xy plane</source>
+        <translation>plano xy</translation>
+    </message>
+    <message>
+        <source>xz plane</source>
+        <translation>plano xz</translation>
+    </message>
+    <message>
+        <source>yz plane</source>
+        <translation>plano yz</translation>
+    </message>
+    <message>
+        <source>plane x = y</source>
+        <translation>plano x = y</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Corte</translation>
+    </message>
+    <message>
+        <source>Live Edit</source>
+        <translation>Edición en vivo</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Malla</translation>
+    </message>
+    <message>
+        <source>Bohr radii</source>
+        <translation>radios de Bohr</translation>
+    </message>
+    <message>
+        <source>The largest side of an exported mesh, or its size in Bohr radii</source>
+        <translation>El lado mayor de una malla exportada, o su tamaño en radios de Bohr</translation>
+    </message>
+    <message>
+        <source>Export Mesh…</source>
+        <translation>Exportar malla…</translation>
     </message>
 </context>
 <context>

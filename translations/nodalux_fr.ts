@@ -109,6 +109,14 @@ graphique ou Ctrl+S.</translation>
         <source>&amp;Copy plot</source>
         <translation>&amp;Copier le graphique</translation>
     </message>
+    <message>
+        <source>&amp;Orbital...</source>
+        <translation>&amp;Orbitale...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Mesh…</source>
+        <translation>Exporter le &amp;maillage…</translation>
+    </message>
 </context>
 <context>
     <name>LessonFile</name>
@@ -193,10 +201,6 @@ graphique ou Ctrl+S.</translation>
         <translation>un non-texte</translation>
     </message>
     <message>
-        <source>&quot;plot&quot; is not &quot;radial&quot; or &quot;angular&quot;</source>
-        <translation>« plot » n’est ni « radial » ni « angular »</translation>
-    </message>
-    <message>
         <source>it is not an object</source>
         <translation>ce n’est pas un objet</translation>
     </message>
@@ -207,6 +211,31 @@ graphique ou Ctrl+S.</translation>
     <message>
         <source>View %1 cannot be shown: %2.</source>
         <translation>La vue %1 ne peut pas être affichée : %2.</translation>
+    </message>
+    <message>
+        <source>&quot;plot&quot; is not &quot;radial&quot;, &quot;angular&quot; or &quot;orbital&quot;</source>
+        <translation>« plot » n’est ni « radial », ni « angular », ni « orbital »</translation>
+    </message>
+</context>
+<context>
+    <name>MeshExport</name>
+    <message>
+        <source>Export Mesh</source>
+        <translation>Exporter le maillage</translation>
+    </message>
+    <message>
+        <source>There is no surface to export: choose an orbital in Tools &gt; Orbital first.</source>
+        <translation>Il n&apos;y a aucune surface à exporter : choisissez d&apos;abord une orbitale dans Outils &gt; Orbitale.</translation>
+    </message>
+    <message>
+        <source>The surface has no size to scale.</source>
+        <translation>La surface n&apos;a pas de taille à mettre à l&apos;échelle.</translation>
+    </message>
+    <message>
+        <source>The mesh was not exported.
+%1</source>
+        <translation>Le maillage n&apos;a pas été exporté.
+%1</translation>
     </message>
 </context>
 <context>
@@ -352,6 +381,22 @@ Cochez une orbitale et donnez un Z* et un rayon dans la fenêtre de la fonction 
         <source>and P(r′ &lt; r):</source>
         <translation>et P(r′ &lt; r) :</translation>
     </message>
+    <message>
+        <source>xy plane, z=0</source>
+        <translation>plan xy, z=0</translation>
+    </message>
+    <message>
+        <source>xz plane, y=0</source>
+        <translation>plan xz, y=0</translation>
+    </message>
+    <message>
+        <source>yz plane, x=0</source>
+        <translation>plan yz, x=0</translation>
+    </message>
+    <message>
+        <source>plane x=y</source>
+        <translation>plan x=y</translation>
+    </message>
 </context>
 <context>
     <name>PlotTitle</name>
@@ -366,6 +411,10 @@ Cochez une orbitale et donnez un Z* et un rayon dans la fenêtre de la fonction 
     <message>
         <source>Radial Distribution Function</source>
         <translation>Fonction de distribution radiale</translation>
+    </message>
+    <message>
+        <source>Orbital</source>
+        <translation>Orbitale</translation>
     </message>
 </context>
 <context>
@@ -644,6 +693,13 @@ Ouvrez le lien dans un navigateur.</translation>
     </message>
 </context>
 <context>
+    <name>nodalux::OrbitalView</name>
+    <message>
+        <source>Working…</source>
+        <translation>Calcul en cours…</translation>
+    </message>
+</context>
+<context>
     <name>nodalux::RealAtomPanel</name>
     <message>
         <source>Real atom: not converged (%1); nothing is drawn.</source>
@@ -687,6 +743,10 @@ Ouvrez le lien dans un navigateur.</translation>
     <message>
         <source>The maximum radius must be a positive number.</source>
         <translation>Le rayon maximal doit être un nombre positif.</translation>
+    </message>
+    <message>
+        <source>Orbital surface</source>
+        <translation>Surface de l&apos;orbitale</translation>
     </message>
 </context>
 <context>
@@ -808,6 +868,85 @@ atomiques hydrogénoïdes</translation>
     <message>
         <source>(keyboard = enter)</source>
         <translation>(clavier = Entrée)</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowOrbital</name>
+    <message>
+        <source>Orbital</source>
+        <translation>Orbitale</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source>Angular function</source>
+        <translation>Fonction angulaire</translation>
+    </message>
+    <message>
+        <source>Z* =</source>
+        <translation>Z* =</translation>
+    </message>
+    <message>
+        <source>Encloses</source>
+        <translation>Contient</translation>
+    </message>
+    <message>
+        <source>surface</source>
+        <translation>surface</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>coupe</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>les deux</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>xy plane</source>
+        <translation>plan xy</translation>
+    </message>
+    <message>
+        <source>xz plane</source>
+        <translation>plan xz</translation>
+    </message>
+    <message>
+        <source>yz plane</source>
+        <translation>plan yz</translation>
+    </message>
+    <message>
+        <source>plane x = y</source>
+        <translation>plan x = y</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Coupe</translation>
+    </message>
+    <message>
+        <source>Live Edit</source>
+        <translation>Édition en direct</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Maillage</translation>
+    </message>
+    <message>
+        <source>Bohr radii</source>
+        <translation>rayons de Bohr</translation>
+    </message>
+    <message>
+        <source>The largest side of an exported mesh, or its size in Bohr radii</source>
+        <translation>Le plus grand côté d&apos;un maillage exporté, ou sa taille en rayons de Bohr</translation>
+    </message>
+    <message>
+        <source>Export Mesh…</source>
+        <translation>Exporter le maillage…</translation>
     </message>
 </context>
 <context>

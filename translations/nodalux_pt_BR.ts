@@ -108,6 +108,14 @@ o menu Arquivo/Salvar gráfico ou Ctrl+S.</translation>
         <source>&amp;Copy plot</source>
         <translation>&amp;Copiar gráfico</translation>
     </message>
+    <message>
+        <source>&amp;Orbital...</source>
+        <translation>&amp;Orbital...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Mesh…</source>
+        <translation>Exportar &amp;malha…</translation>
+    </message>
 </context>
 <context>
     <name>LessonFile</name>
@@ -192,10 +200,6 @@ o menu Arquivo/Salvar gráfico ou Ctrl+S.</translation>
         <translation>um não-texto</translation>
     </message>
     <message>
-        <source>&quot;plot&quot; is not &quot;radial&quot; or &quot;angular&quot;</source>
-        <translation>&quot;plot&quot; não é &quot;radial&quot; nem &quot;angular&quot;</translation>
-    </message>
-    <message>
         <source>it is not an object</source>
         <translation>não é um objeto</translation>
     </message>
@@ -206,6 +210,31 @@ o menu Arquivo/Salvar gráfico ou Ctrl+S.</translation>
     <message>
         <source>View %1 cannot be shown: %2.</source>
         <translation>A vista %1 não pode ser mostrada: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;plot&quot; is not &quot;radial&quot;, &quot;angular&quot; or &quot;orbital&quot;</source>
+        <translation>&quot;plot&quot; não é &quot;radial&quot;, &quot;angular&quot; nem &quot;orbital&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>MeshExport</name>
+    <message>
+        <source>Export Mesh</source>
+        <translation>Exportar malha</translation>
+    </message>
+    <message>
+        <source>There is no surface to export: choose an orbital in Tools &gt; Orbital first.</source>
+        <translation>Não há superfície para exportar: escolha antes um orbital em Ferramentas &gt; Orbital.</translation>
+    </message>
+    <message>
+        <source>The surface has no size to scale.</source>
+        <translation>A superfície não tem tamanho para escalar.</translation>
+    </message>
+    <message>
+        <source>The mesh was not exported.
+%1</source>
+        <translation>A malha não foi exportada.
+%1</translation>
     </message>
 </context>
 <context>
@@ -351,6 +380,22 @@ Marque um orbital e informe um Z* e um raio na janela da função radial.</trans
         <source>and P(r′ &lt; r):</source>
         <translation>e P(r′ &lt; r):</translation>
     </message>
+    <message>
+        <source>xy plane, z=0</source>
+        <translation>plano xy, z=0</translation>
+    </message>
+    <message>
+        <source>xz plane, y=0</source>
+        <translation>plano xz, y=0</translation>
+    </message>
+    <message>
+        <source>yz plane, x=0</source>
+        <translation>plano yz, x=0</translation>
+    </message>
+    <message>
+        <source>plane x=y</source>
+        <translation>plano x=y</translation>
+    </message>
 </context>
 <context>
     <name>PlotTitle</name>
@@ -365,6 +410,10 @@ Marque um orbital e informe um Z* e um raio na janela da função radial.</trans
     <message>
         <source>Radial Distribution Function</source>
         <translation>Função de distribuição radial</translation>
+    </message>
+    <message>
+        <source>Orbital</source>
+        <translation>Orbital</translation>
     </message>
 </context>
 <context>
@@ -643,6 +692,13 @@ Abra o link em um navegador.</translation>
     </message>
 </context>
 <context>
+    <name>nodalux::OrbitalView</name>
+    <message>
+        <source>Working…</source>
+        <translation>Calculando…</translation>
+    </message>
+</context>
+<context>
     <name>nodalux::RealAtomPanel</name>
     <message>
         <source>Real atom: not converged (%1); nothing is drawn.</source>
@@ -686,6 +742,10 @@ Abra o link em um navegador.</translation>
     <message>
         <source>The maximum radius must be a positive number.</source>
         <translation>O raio máximo deve ser um número positivo.</translation>
+    </message>
+    <message>
+        <source>Orbital surface</source>
+        <translation>Superfície do orbital</translation>
     </message>
 </context>
 <context>
@@ -807,6 +867,85 @@ hidrogenoides</translation>
     <message>
         <source>(keyboard = enter)</source>
         <translation>(teclado = Enter)</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowOrbital</name>
+    <message>
+        <source>Orbital</source>
+        <translation>Orbital</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source>Angular function</source>
+        <translation>Função angular</translation>
+    </message>
+    <message>
+        <source>Z* =</source>
+        <translation>Z* =</translation>
+    </message>
+    <message>
+        <source>Encloses</source>
+        <translation>Engloba</translation>
+    </message>
+    <message>
+        <source>surface</source>
+        <translation>superfície</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>corte</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>ambos</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>xy plane</source>
+        <translation>plano xy</translation>
+    </message>
+    <message>
+        <source>xz plane</source>
+        <translation>plano xz</translation>
+    </message>
+    <message>
+        <source>yz plane</source>
+        <translation>plano yz</translation>
+    </message>
+    <message>
+        <source>plane x = y</source>
+        <translation>plano x = y</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Corte</translation>
+    </message>
+    <message>
+        <source>Live Edit</source>
+        <translation>Edição ao vivo</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Malha</translation>
+    </message>
+    <message>
+        <source>Bohr radii</source>
+        <translation>raios de Bohr</translation>
+    </message>
+    <message>
+        <source>The largest side of an exported mesh, or its size in Bohr radii</source>
+        <translation>O maior lado de uma malha exportada, ou seu tamanho em raios de Bohr</translation>
+    </message>
+    <message>
+        <source>Export Mesh…</source>
+        <translation>Exportar malha…</translation>
     </message>
 </context>
 <context>

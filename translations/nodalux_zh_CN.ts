@@ -106,6 +106,14 @@ use menu File/Save Plot or CTRL-S.</source>
         <source>&amp;Copy plot</source>
         <translation>复制图形(&amp;C)</translation>
     </message>
+    <message>
+        <source>&amp;Orbital...</source>
+        <translation>轨道(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Mesh…</source>
+        <translation>导出网格(&amp;M)…</translation>
+    </message>
 </context>
 <context>
     <name>LessonFile</name>
@@ -190,10 +198,6 @@ use menu File/Save Plot or CTRL-S.</source>
         <translation>非文本</translation>
     </message>
     <message>
-        <source>&quot;plot&quot; is not &quot;radial&quot; or &quot;angular&quot;</source>
-        <translation>&quot;plot&quot; 既不是 &quot;radial&quot; 也不是 &quot;angular&quot;</translation>
-    </message>
-    <message>
         <source>it is not an object</source>
         <translation>它不是对象</translation>
     </message>
@@ -204,6 +208,31 @@ use menu File/Save Plot or CTRL-S.</source>
     <message>
         <source>View %1 cannot be shown: %2.</source>
         <translation>无法显示第 %1 个视图：%2。</translation>
+    </message>
+    <message>
+        <source>&quot;plot&quot; is not &quot;radial&quot;, &quot;angular&quot; or &quot;orbital&quot;</source>
+        <translation>&quot;plot&quot; 不是 &quot;radial&quot;、&quot;angular&quot; 或 &quot;orbital&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>MeshExport</name>
+    <message>
+        <source>Export Mesh</source>
+        <translation>导出网格</translation>
+    </message>
+    <message>
+        <source>There is no surface to export: choose an orbital in Tools &gt; Orbital first.</source>
+        <translation>没有可导出的曲面：请先在“工具 &gt; 轨道”中选择一个轨道。</translation>
+    </message>
+    <message>
+        <source>The surface has no size to scale.</source>
+        <translation>该曲面没有可缩放的尺寸。</translation>
+    </message>
+    <message>
+        <source>The mesh was not exported.
+%1</source>
+        <translation>网格未导出。
+%1</translation>
     </message>
 </context>
 <context>
@@ -349,6 +378,22 @@ Tick an orbital and give a Z* and a radius in the radial function window.</sourc
         <source>and P(r′ &lt; r):</source>
         <translation>及 P(r′ &lt; r)：</translation>
     </message>
+    <message>
+        <source>xy plane, z=0</source>
+        <translation>xy 平面，z=0</translation>
+    </message>
+    <message>
+        <source>xz plane, y=0</source>
+        <translation>xz 平面，y=0</translation>
+    </message>
+    <message>
+        <source>yz plane, x=0</source>
+        <translation>yz 平面，x=0</translation>
+    </message>
+    <message>
+        <source>plane x=y</source>
+        <translation>x=y 平面</translation>
+    </message>
 </context>
 <context>
     <name>PlotTitle</name>
@@ -363,6 +408,10 @@ Tick an orbital and give a Z* and a radius in the radial function window.</sourc
     <message>
         <source>Radial Distribution Function</source>
         <translation>径向分布函数</translation>
+    </message>
+    <message>
+        <source>Orbital</source>
+        <translation>轨道</translation>
     </message>
 </context>
 <context>
@@ -641,6 +690,13 @@ Please use a browser to access link.</source>
     </message>
 </context>
 <context>
+    <name>nodalux::OrbitalView</name>
+    <message>
+        <source>Working…</source>
+        <translation>计算中…</translation>
+    </message>
+</context>
+<context>
     <name>nodalux::RealAtomPanel</name>
     <message>
         <source>Real atom: not converged (%1); nothing is drawn.</source>
@@ -684,6 +740,10 @@ Please use a browser to access link.</source>
     <message>
         <source>The maximum radius must be a positive number.</source>
         <translation>最大半径必须是正数。</translation>
+    </message>
+    <message>
+        <source>Orbital surface</source>
+        <translation>轨道曲面</translation>
     </message>
 </context>
 <context>
@@ -805,6 +865,85 @@ Atomic Orbitals</source>
     <message>
         <source>(keyboard = enter)</source>
         <translation>（键盘 = 回车）</translation>
+    </message>
+</context>
+<context>
+    <name>nodalux::WindowOrbital</name>
+    <message>
+        <source>Orbital</source>
+        <translation>轨道</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source>Angular function</source>
+        <translation>角向函数</translation>
+    </message>
+    <message>
+        <source>Z* =</source>
+        <translation>Z* =</translation>
+    </message>
+    <message>
+        <source>Encloses</source>
+        <translation>包含概率</translation>
+    </message>
+    <message>
+        <source>surface</source>
+        <translation>曲面</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>截面</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>两者</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>xy plane</source>
+        <translation>xy 平面</translation>
+    </message>
+    <message>
+        <source>xz plane</source>
+        <translation>xz 平面</translation>
+    </message>
+    <message>
+        <source>yz plane</source>
+        <translation>yz 平面</translation>
+    </message>
+    <message>
+        <source>plane x = y</source>
+        <translation>x = y 平面</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>截面</translation>
+    </message>
+    <message>
+        <source>Live Edit</source>
+        <translation>实时编辑</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Bohr radii</source>
+        <translation>玻尔半径</translation>
+    </message>
+    <message>
+        <source>The largest side of an exported mesh, or its size in Bohr radii</source>
+        <translation>导出网格的最长边，或以玻尔半径表示的尺寸</translation>
+    </message>
+    <message>
+        <source>Export Mesh…</source>
+        <translation>导出网格…</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace nodalux {
@@ -17,6 +18,9 @@ struct PlotCaptions {
     std::string nodes = "nodes";                                        // landmark lines
     std::string none = "none";                                          // no node
     std::string readoutProbability = "and P(r′ < r):";                  // readout's second line
+    // The orbital's cut: the plane at top left, in the order of the plane choices.
+    std::array<std::string, 4> cutPlanes{"xy plane, z=0", "xz plane, y=0", "yz plane, x=0",
+                                         "plane x=y"};
 };
 
 } // namespace nodalux

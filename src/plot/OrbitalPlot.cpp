@@ -93,8 +93,9 @@ void drawCaptions(const PlotState& s, Graphics& g, const CutFrame& f, const CutP
     const double H = g.TextHeight();
     const auto bord = static_cast<double>(s.bord);
     const double left = xw(s, 0) - 2 * bord;
-    const std::string caption =
-        " " + std::string(plane.caption) + ", Z* = " + singleToText(s.orbitalz) + ", |ψ|²";
+    const std::string caption = " " +
+                                s.captions.cutPlanes[static_cast<std::size_t>(s.orbitalplane)] +
+                                ", Z* = " + singleToText(s.orbitalz) + ", |ψ|²";
     g.DrawText(caption, left, H);
     const std::string up(plane.up);
     g.DrawText(up, f.cx - g.TextWidth(up) / 2, f.cy - f.side / 2 - H / 4);
@@ -106,12 +107,12 @@ void drawCaptions(const PlotState& s, Graphics& g, const CutFrame& f, const CutP
     g.DrawText(n, x, baseline);
     const auto pf = static_cast<double>(s.pf);
     orbitalnames(g, s.orbitalang, toInteger(x + g.TextWidth(n)), toInteger(baseline),
-                 toInteger(25 * pf), toInteger(225 * pf));
+                 toInteger(25 * pf), toInteger(225 * pf), s.captions.constant);
 }
 
 void drawNodalPlane(const PlotState& s, Graphics& g) {
     g.SetFontSize(static_cast<float>(2 * s.textfontsize));
-    const std::string text = "Nodal plane!";
+    const std::string& text = s.captions.nodalPlane;
     g.DrawText(text, xw(s, 0.5) - g.TextWidth(text) / 2, yh(s, 0.25));
     g.SetFontSize(static_cast<float>(s.textfontsize));
 }

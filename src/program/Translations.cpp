@@ -51,6 +51,10 @@ PlotCaptions translatedCaptions() {
     c.nodes = words(QCoreApplication::translate("PlotCaptions", "nodes"));
     c.none = words(QCoreApplication::translate("PlotCaptions", "none"));
     c.readoutProbability = words(QCoreApplication::translate("PlotCaptions", "and P(r′ < r):"));
+    c.cutPlanes = {words(QCoreApplication::translate("PlotCaptions", "xy plane, z=0")),
+                   words(QCoreApplication::translate("PlotCaptions", "xz plane, y=0")),
+                   words(QCoreApplication::translate("PlotCaptions", "yz plane, x=0")),
+                   words(QCoreApplication::translate("PlotCaptions", "plane x=y"))};
     return c;
 }
 

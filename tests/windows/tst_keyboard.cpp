@@ -6,6 +6,7 @@
 #include "update/WindowDownload.h"
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
+#include "windows/WindowOrbital.h"
 #include "windows/WindowPreferences.h"
 #include "windows/WindowProbabilities.h"
 #include "windows/WindowRadchoice.h"
@@ -100,9 +101,10 @@ QWidget* TestKeyboard::open(const QString& window) {
     QTest::keyClick(m_app->intro(), Qt::Key_Return);
     settle();
     const std::pair<const char*, const char*> viaMenu[] = {
-        {"angular", "FileAngular"}, {"preferences", "FilePreferences"},
-        {"slater", "ToolsSlater"},  {"probabilities", "ToolsProbabilities"},
-        {"update", "FileUpdate"},   {"about", "FileAbout"}};
+        {"angular", "FileAngular"},  {"preferences", "FilePreferences"},
+        {"slater", "ToolsSlater"},   {"probabilities", "ToolsProbabilities"},
+        {"orbital", "ToolsOrbital"}, {"update", "FileUpdate"},
+        {"about", "FileAbout"}};
     for (const auto& [name, action] : viaMenu) {
         if (window == name) {
             window1Actions(m_app->window1(), action)->trigger();
@@ -120,6 +122,9 @@ QWidget* TestKeyboard::open(const QString& window) {
     }
     if (window == "probabilities") {
         return m_app->probabilities();
+    }
+    if (window == "orbital") {
+        return m_app->orbitalChooser();
     }
     if (window == "update") {
         return m_app->download();
@@ -169,8 +174,8 @@ void TestKeyboard::focusOrder() {
 
 void TestKeyboard::escapeClosesToolWindows_data() {
     QTest::addColumn<QString>("window");
-    for (const char* window :
-         {"radial", "angular", "preferences", "slater", "probabilities", "update", "about"}) {
+    for (const char* window : {"radial", "angular", "preferences", "slater", "probabilities",
+                               "update", "about", "orbital"}) {
         QTest::newRow(window) << window;
     }
 }

@@ -9,6 +9,7 @@
 #include "update/WindowDownload.h"
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
+#include "windows/WindowOrbital.h"
 #include "windows/WindowPreferences.h"
 #include "windows/WindowProbabilities.h"
 #include "windows/WindowRadchoice.h"
@@ -27,8 +28,8 @@ using namespace nodalux::testing;
 namespace {
 
 const char* const languages[] = {"de", "fr", "es", "pt_BR", "zh_CN"};
-const char* const windows[] = {"intro",  "radial", "angular",      "preferences",
-                               "slater", "update", "probabilities"};
+const char* const windows[] = {"intro",  "radial", "angular",       "preferences",
+                               "slater", "update", "probabilities", "orbital"};
 
 // Every text marked: a text shown without the marks never went through a translation.
 class MarkingTranslator : public QTranslator {
@@ -92,7 +93,8 @@ QWidget* TestLanguages::open(const QString& window) {
     const std::pair<const char*, const char*> viaMenu[] = {{"angular", "FileAngular"},
                                                            {"preferences", "FilePreferences"},
                                                            {"slater", "ToolsSlater"},
-                                                           {"probabilities", "ToolsProbabilities"}};
+                                                           {"probabilities", "ToolsProbabilities"},
+                                                           {"orbital", "ToolsOrbital"}};
     for (const auto& [name, action] : viaMenu) {
         if (window == name) {
             window1Actions(m_app->window1(), action)->trigger();
@@ -106,6 +108,8 @@ QWidget* TestLanguages::open(const QString& window) {
         opened = m_app->slaterWindow();
     } else if (window == "probabilities") {
         opened = m_app->probabilities();
+    } else if (window == "orbital") {
+        opened = m_app->orbitalChooser();
     } else if (window == "update") {
         // Made without its check: no network is asked.
         m_desktop = std::make_unique<QtDesktop>();
