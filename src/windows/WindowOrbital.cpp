@@ -24,8 +24,12 @@ constexpr std::array<Integer, 4> firstOfL{0, 1, 4, 9};
 
 // An angular function's name line on one row: its letter and its Cartesian form, with the
 // raised digits as the raised characters a button caption can show.
-QString angularCaption(const NameLine& line) {
+// The s orbital's "constant" is a word, in the program's language.
+QString angularCaption(const NameLine& line, const std::string& constant) {
     QString form = QString::fromUtf8(line.cartesian.data(), qsizetype(line.cartesian.size()));
+    if (form == QLatin1String("constant")) {
+        form = QString::fromStdString(constant);
+    }
     form.replace(QStringLiteral("^2"), QStringLiteral("²"));
     form.replace(QStringLiteral("^3"), QStringLiteral("³"));
     return QString::fromUtf8(line.letter.data(), qsizetype(line.letter.size())) +
@@ -81,7 +85,7 @@ void WindowOrbital::addControls() {
     }
     QStringList angularCaptions;
     for (const NameLine& line : nameLines) {
-        angularCaptions << angularCaption(line);
+        angularCaptions << angularCaption(line, m_state.captions.constant);
     }
     m_angularGroup = addRadioColumn(m_angular.data(), 16, "RadioButton0", angularCaptions,
                                     {11, 44, 270, 350}, tr("Angular function"), "GroupBox1");

@@ -60,6 +60,16 @@ QStringList orbitalBoxes() {
     return boxes;
 }
 
+// The orbital chooser is made here by itself: through the program it would also show the
+// orbital's 3-D view, which needs OpenGL that the headless tests do not have.
+class QuietActions : public ChooserActions {
+public:
+    void refreshPlot() override {}
+    void switchPlot(PlotKind) override {}
+    void printer() override {}
+    void saveplot() override {}
+};
+
 } // namespace
 
 class TestKeyboard : public QObject {
@@ -81,6 +91,7 @@ private slots:
 private:
     QWidget* open(const QString& window);
     std::unique_ptr<App> m_app;
+    QuietActions m_quiet;
 };
 
 void TestKeyboard::init() {
@@ -101,10 +112,9 @@ QWidget* TestKeyboard::open(const QString& window) {
     QTest::keyClick(m_app->intro(), Qt::Key_Return);
     settle();
     const std::pair<const char*, const char*> viaMenu[] = {
-        {"angular", "FileAngular"},  {"preferences", "FilePreferences"},
-        {"slater", "ToolsSlater"},   {"probabilities", "ToolsProbabilities"},
-        {"orbital", "ToolsOrbital"}, {"update", "FileUpdate"},
-        {"about", "FileAbout"}};
+        {"angular", "FileAngular"}, {"preferences", "FilePreferences"},
+        {"slater", "ToolsSlater"},  {"probabilities", "ToolsProbabilities"},
+        {"update", "FileUpdate"},   {"about", "FileAbout"}};
     for (const auto& [name, action] : viaMenu) {
         if (window == name) {
             window1Actions(m_app->window1(), action)->trigger();
@@ -124,7 +134,9 @@ QWidget* TestKeyboard::open(const QString& window) {
         return m_app->probabilities();
     }
     if (window == "orbital") {
-        return m_app->orbitalChooser();
+        auto* chooser = new WindowOrbital(m_app->state(), m_app->window1(), m_quiet, [] {});
+        chooser->show();
+        return chooser;
     }
     if (window == "update") {
         return m_app->download();

@@ -43,8 +43,20 @@ public:
 // A text of words, as opposed to an orbital name, a number, a symbol or a computed value.
 bool wordy(const QString& text) {
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-    return word.match(text).hasMatch();
+    // Formulas: the coordinates and the functions of the orbitals' names.
+    static const QRegularExpression formula(QStringLiteral("\\b(xyz|xy|xz|yz|sin|cos)\\b"));
+    return word.match(QString(text).remove(formula)).hasMatch();
 }
+
+// The orbital chooser is made here by itself: through the program it would also show the
+// orbital's 3-D view, which needs OpenGL that the headless tests do not have.
+class QuietActions : public ChooserActions {
+public:
+    void refreshPlot() override {}
+    void switchPlot(PlotKind) override {}
+    void printer() override {}
+    void saveplot() override {}
+};
 
 } // namespace
 
@@ -68,6 +80,7 @@ private:
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Internet> m_internet;
     QPointer<WindowDownload> m_download;
+    QuietActions m_quiet;
 };
 
 void TestLanguages::cleanup() {
@@ -93,8 +106,7 @@ QWidget* TestLanguages::open(const QString& window) {
     const std::pair<const char*, const char*> viaMenu[] = {{"angular", "FileAngular"},
                                                            {"preferences", "FilePreferences"},
                                                            {"slater", "ToolsSlater"},
-                                                           {"probabilities", "ToolsProbabilities"},
-                                                           {"orbital", "ToolsOrbital"}};
+                                                           {"probabilities", "ToolsProbabilities"}};
     for (const auto& [name, action] : viaMenu) {
         if (window == name) {
             window1Actions(m_app->window1(), action)->trigger();
@@ -109,7 +121,8 @@ QWidget* TestLanguages::open(const QString& window) {
     } else if (window == "probabilities") {
         opened = m_app->probabilities();
     } else if (window == "orbital") {
-        opened = m_app->orbitalChooser();
+        opened = new WindowOrbital(m_app->state(), m_app->window1(), m_quiet, [] {});
+        opened->show();
     } else if (window == "update") {
         // Made without its check: no network is asked.
         m_desktop = std::make_unique<QtDesktop>();
