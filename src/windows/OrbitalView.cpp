@@ -49,10 +49,22 @@ OrbitalView::OrbitalView(const PlotState& s, SurfaceBuilder& builder, ViewTurn& 
     connect(&m_builder, &SurfaceBuilder::ready, this, [this] { update(); });
 }
 
+bool openGLAvailable() {
+    // The display does not change while the program runs: asked once.
+    static const bool available = [] {
+        QOpenGLContext probe;
+        probe.setFormat(surfaceFormat(0));
+        return probe.create();
+    }();
+    return available;
+}
+
 OrbitalView::~OrbitalView() {
-    makeCurrent();
-    m_scene.reset();
-    doneCurrent();
+    if (m_scene) {
+        makeCurrent();
+        m_scene.reset();
+        doneCurrent();
+    }
 }
 
 void OrbitalView::resetTurn() {
@@ -71,11 +83,17 @@ void OrbitalView::turned() {
 }
 
 void OrbitalView::initializeGL() {
+    if (!QOpenGLContext::currentContext()) {
+        return; // no context could be made: nothing is drawn rather than drawing without one
+    }
     m_scene = std::make_unique<SurfaceScene>(m_state.kolor[2], m_state.kolor[1]);
     m_scene->initialize();
 }
 
 void OrbitalView::paintGL() {
+    if (!m_scene || !QOpenGLContext::currentContext()) {
+        return;
+    }
     const qreal ratio = devicePixelRatio();
     const int width = static_cast<int>(std::lround(this->width() * ratio));
     const int height = static_cast<int>(std::lround(this->height() * ratio));

@@ -26,6 +26,9 @@ SurfaceRequest surfaceRequestOf(const PlotState& s);
 // its window, where a widget draws into a buffer that is then copied into the plot
 // window's. On Mesa's software renderer at 1280 x 800 that copy took half of every frame
 // (a frame's processor time 33 ms as a widget, 15 ms as a window).
+// Whether this display can make an OpenGL context for the 3-D view at all.
+bool openGLAvailable();
+
 class OrbitalView : public QOpenGLWindow {
     Q_OBJECT
 

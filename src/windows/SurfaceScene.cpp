@@ -123,8 +123,12 @@ SurfaceScene::SurfaceScene(Color plus, Color minus) : m_plus(plus), m_minus(minu
 SurfaceScene::~SurfaceScene() = default;
 
 bool SurfaceScene::initialize() {
+    const QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context) {
+        return false;
+    }
     initializeOpenGLFunctions();
-    const Dialect dialect = dialectOf(*QOpenGLContext::currentContext());
+    const Dialect dialect = dialectOf(*context);
     const QByteArray vertex = QByteArray(dialect.vertex) + vertexBody;
     const QByteArray fragment = QByteArray(dialect.fragment) + fragmentBody;
     m_program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertex);

@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@
 #include <QSplitter>
 
 #include <algorithm>
+#include <utility>
 
 namespace nodalux {
 
@@ -115,7 +117,7 @@ void Window1::refresh() {
     m_plotStale = true;
     arrangeViews();
     m_canvas->update();
-    if (m_surfaceBox && m_surfaceBox->isVisible()) {
+    if (m_surfaceView && m_surfaceBox->isVisible()) {
         m_surfaceView->update();
     }
 }
@@ -126,14 +128,8 @@ void Window1::arrangeViews() {
     const bool plot = !orbital || m_state.orbitalview != 0;
     if (surface) {
         m_surfaces.request(surfaceRequestOf(m_state));
-        if (!m_surfaceView) {
-            m_surfaceView = new OrbitalView(m_state, m_surfaces, m_turn);
-            m_surfaceBox = QWidget::createWindowContainer(m_surfaceView, m_split);
-            m_surfaceBox->setObjectName(QStringLiteral("OrbitalViewBox"));
-            m_surfaceBox->setFocusPolicy(Qt::StrongFocus);
-            m_surfaceBox->setMinimumSize(64, 64);
-            m_surfaceBox->setAccessibleName(tr("Orbital surface"));
-            m_split->insertWidget(0, m_surfaceBox);
+        if (!m_surfaceBox) {
+            makeSurfaceBox();
         }
     }
     const bool wasBoth = m_surfaceBox && !m_surfaceBox->isHidden() && !m_canvas->isHidden();
@@ -147,9 +143,35 @@ void Window1::arrangeViews() {
     }
 }
 
+void Window1::makeSurfaceBox() {
+    if (!openGLAvailable()) {
+        // A display without OpenGL still shows the cut; the surface's place says why it is empty.
+        auto* note = new QLabel(tr("The 3-D view needs OpenGL, which this display does not offer."),
+                                m_split);
+        note->setObjectName(QStringLiteral("OrbitalViewBox"));
+        note->setWordWrap(true);
+        note->setAlignment(Qt::AlignCenter);
+        note->setMinimumSize(64, 64);
+        m_surfaceBox = note;
+        m_split->insertWidget(0, m_surfaceBox);
+        return;
+    }
+    m_surfaceView = new OrbitalView(m_state, m_surfaces, m_turn);
+    m_surfaceBox = QWidget::createWindowContainer(m_surfaceView, m_split);
+    m_surfaceBox->setObjectName(QStringLiteral("OrbitalViewBox"));
+    m_surfaceBox->setFocusPolicy(Qt::StrongFocus);
+    m_surfaceBox->setMinimumSize(64, 64);
+    m_surfaceBox->setAccessibleName(tr("Orbital surface"));
+    m_split->insertWidget(0, m_surfaceBox);
+}
+
 Window1::~Window1() {
-    // The view draws what the builder makes: it goes first, with its container.
-    delete m_surfaceBox;
+    // The view draws what the builder makes: it goes first, with its container. Taking it
+    // out of the splitter resizes the plot, which must not come back here half torn down.
+    m_canvas->removeEventFilter(this);
+    QWidget* box = std::exchange(m_surfaceBox, nullptr);
+    m_surfaceView = nullptr;
+    delete box;
 }
 
 std::shared_ptr<const Surface> Window1::surfaceNow() const {

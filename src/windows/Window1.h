@@ -82,6 +82,7 @@ private:
     void workOutReadout();
     // Shows the 3-D view, the plot or both, as the title and the orbital's view ask.
     void arrangeViews();
+    void makeSurfaceBox();
 
     PlotState& m_state;
     MenuActions& m_actions;

@@ -3,6 +3,7 @@
 #include "WindowTestSupport.h"
 #include "plot/Geometry.h"
 #include "windows/FileMenu.h"
+#include "windows/OrbitalView.h"
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
 #include "windows/WindowIntro.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -81,6 +83,7 @@ private slots:
     void menuItemsAskForTheirAction_data();
     void menuItemsAskForTheirAction();
     void closingThePlotWindowQuits();
+    void orbitalPlotShowsWithoutOpenGL();
     void radialChooserCommitsBeforeItSwitches();
     void angularChooserCommitsBeforeItSwitches();
     void introductionOpensThePlotItNames_data();
@@ -138,6 +141,28 @@ void TestWindowActions::closingThePlotWindowQuits() {
     window.show();
     window.close();
     QCOMPARE(actions.calls, QStringList{"quit"});
+}
+
+void TestWindowActions::orbitalPlotShowsWithoutOpenGL() {
+    // The offscreen display offers no OpenGL, like a school machine without its drivers: the
+    // cut is still drawn, and the surface's place says why it stays empty.
+    if (openGLAvailable()) {
+        QSKIP("this display offers OpenGL");
+    }
+    PlotState s = screenState();
+    s.orbitalview = 2; // surface and cut
+    RecordingActions actions;
+    Window1 window(s, actions);
+    window.setPlotTitle(QStringLiteral("Orbital"));
+    window.show();
+    window.refresh();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* note = window.findChild<QLabel*>(QStringLiteral("OrbitalViewBox"));
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().contains(QStringLiteral("OpenGL")));
+    QVERIFY(window.findChild<QWidget*>(QStringLiteral("Canvas1"))->isVisible());
+    QVERIFY(!window.grab().isNull());
 }
 
 void TestWindowActions::radialChooserCommitsBeforeItSwitches() {
