@@ -72,6 +72,8 @@ public:
         numbers(width, 0, 0, 0);
         m_penSize = width;
     }
+    const std::vector<double>& LineDashes() const override { return m_dashes; }
+    void SetLineDashes(const std::vector<double>& dashes) override { m_dashes = dashes; }
     float FontSize() const override { return m_fontSize; }
     void SetFontSize(float points) override {
         numbers(points, 0, 0, 0);
@@ -92,6 +94,7 @@ private:
     double m_height;
     Color m_color = Color::RGB(0, 0, 0);
     double m_penSize = 1.0;
+    std::vector<double> m_dashes;
     float m_fontSize = 12.0f;
 };
 

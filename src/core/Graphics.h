@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace nodalux {
 
@@ -52,6 +53,13 @@ public:
     virtual void SetDrawingColor(Color color) = 0;
     virtual double PenSize() const = 0;
     virtual void SetPenSize(double width) = 0;
+    // The dash pattern of the lines drawn: lengths along the line in pixels of the
+    // surface, dash and gap in turn; empty draws solid lines. Each dash is drawn as a line
+    // of its own, with the ends any line has, so a dash of length 0 is a dot. The pattern
+    // runs on along lines that start where the one before ended, and starts afresh
+    // elsewhere and whenever colour, pen or pattern change.
+    virtual const std::vector<double>& LineDashes() const = 0;
+    virtual void SetLineDashes(const std::vector<double>& dashes) = 0;
     virtual float FontSize() const = 0;
     virtual void SetFontSize(float points) = 0;
     virtual std::string FontName() const = 0;

@@ -53,6 +53,8 @@ void setStartValues(PlotState& s) {
     s.orbitalplane = 1;
     s.plusminus = false;
     s.linethickness = 2;
+    s.colours = 0;
+    s.linestyles = false;
     s.kolor = startColors;
 }
 

@@ -99,6 +99,8 @@ struct PlotState : PlotResults {
     Integer ipf = 0;           // size choice for the saved picture
     Integer istamp = 0;        // 1: printed and saved plots carry a time stamp
     std::string psettings;     // printer setup of the last print in this run
+    Integer colours = 0;       // an addition: 0 the classic colours, 1 colour-blind safe
+    bool linestyles = false;   // an addition: each orbital's curve dashed in a pattern of its own
 
     // Texts.
     std::string CR;

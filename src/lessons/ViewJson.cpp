@@ -184,6 +184,9 @@ void readPlot(ViewReader& r, const QJsonObject& o, ViewSettings& v) {
     r.whole(preferences, "fontSize", v.ifont);
     r.whole(preferences, "savingSize", v.ipf);
     r.flag(preferences, "timeStamp", v.stamp);
+    // Lessons written before the colours and line styles keep the classic, solid curves.
+    r.named(preferences, "colours", v.colours, colourIndexOf);
+    r.flag(preferences, "lineStyles", v.linestyles);
 }
 
 } // namespace
@@ -252,7 +255,10 @@ QJsonObject viewToJson(const LessonView& view) {
         {"preferences", QJsonObject{{"lineThickness", static_cast<double>(v.linethickness)},
                                     {"fontSize", static_cast<double>(v.ifont)},
                                     {"savingSize", static_cast<double>(v.ipf)},
-                                    {"timeStamp", v.stamp}}},
+                                    {"timeStamp", v.stamp},
+                                    {"colours", name(colourNames[static_cast<std::size_t>(
+                                                    v.colours == 1 ? 1 : 0)])},
+                                    {"lineStyles", v.linestyles}}},
     };
 }
 

@@ -47,6 +47,10 @@ std::optional<Integer> cutPlaneIndexOf(std::string_view name) {
     return indexIn(cutPlaneNames, name);
 }
 
+std::optional<Integer> colourIndexOf(std::string_view name) {
+    return indexIn(colourNames, name);
+}
+
 ViewSettings captureView(const PlotState& s, bool angular, bool orbital) {
     ViewSettings v;
     v.angular = angular && !orbital;
@@ -72,6 +76,8 @@ ViewSettings captureView(const PlotState& s, bool angular, bool orbital) {
     v.ifont = s.ifont;
     v.ipf = s.ipf;
     v.stamp = s.istamp == 1;
+    v.colours = s.colours;
+    v.linestyles = s.linestyles;
     return v;
 }
 
@@ -128,6 +134,9 @@ std::string checkView(const ViewSettings& v) {
     }
     if (v.ipf < 0 || v.ipf > 5) {
         return "its saving size " + integerToText(v.ipf) + " is not 0 to 5";
+    }
+    if (v.colours < 0 || v.colours >= static_cast<Integer>(colourNames.size())) {
+        return "its colours " + integerToText(v.colours) + " are not 0 or 1";
     }
     return {};
 }

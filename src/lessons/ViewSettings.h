@@ -42,6 +42,8 @@ struct ViewSettings {
     Integer ifont = 0;         // -4, -2, 0, 2, 4
     Integer ipf = 4;           // 0 to 5
     bool stamp = true;
+    Integer colours = 0;     // 0 classic, 1 colour-blind safe
+    bool linestyles = false; // each orbital its own dash pattern
 
     bool operator==(const ViewSettings&) const = default;
 };
@@ -71,12 +73,16 @@ inline constexpr std::array<std::string_view, 16> angularNames{
     "s",    "p z",  "p x",   "p y",   "d z2",  "d xz",       "d yz",        "d x2-y2",
     "d xy", "f z3", "f xz2", "f yz2", "f xyz", "f z(x2-y2)", "f x(x2-3y2)", "f y(3x2-y2)"};
 
+// The "Colours" choices as a lesson file names them, in the order of their values.
+inline constexpr std::array<std::string_view, 2> colourNames{"classic", "colour-blind safe"};
+
 // The index of a radial orbital ("3d") or an angular one ("d z2"), or nothing.
 std::optional<Integer> radialIndexOf(std::string_view name);
 std::optional<Integer> angularIndexOf(std::string_view name);
 std::optional<Integer> orientationIndexOf(std::string_view name);
 std::optional<Integer> orbitalViewIndexOf(std::string_view name);
 std::optional<Integer> cutPlaneIndexOf(std::string_view name);
+std::optional<Integer> colourIndexOf(std::string_view name);
 
 // The view of what the state holds; angular or orbital is the plot it shows.
 ViewSettings captureView(const PlotState& s, bool angular, bool orbital = false);

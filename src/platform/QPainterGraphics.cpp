@@ -203,6 +203,7 @@ void QPainterGraphics::flush() {
         stroke(*line);
     }
     drawPolyline();
+    m_dasher.restart();
 }
 
 void QPainterGraphics::drawPolyline() {
@@ -218,7 +219,11 @@ void QPainterGraphics::drawPolyline() {
 void QPainterGraphics::stroke(const LineMerger::Line& line) {
     if (!plain()) {
         drawPolyline();
-        painter().drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
+        m_pieces.clear();
+        m_dasher.cut({line.x1, line.y1, line.x2, line.y2}, m_pieces);
+        for (const LineSegment& piece : m_pieces) {
+            painter().drawLine(QPointF(piece.x1, piece.y1), QPointF(piece.x2, piece.y2));
+        }
         clearUpperVectorHalves();
         return;
     }
@@ -256,6 +261,20 @@ void QPainterGraphics::stroke(const LineMerger::Line& line) {
     };
     const QPointF from = clipped(t0);
     const QPointF to = clipped(t1);
+    if (m_dasher.solid()) {
+        strokeClipped(from, to);
+        return;
+    }
+    // Cut after clipping: a line far off the surface would otherwise make dashes without end.
+    m_pieces.clear();
+    m_dasher.cut({from.x(), from.y(), to.x(), to.y()}, m_pieces);
+    for (const LineSegment& piece : m_pieces) {
+        strokeClipped({piece.x1, piece.y1}, {piece.x2, piece.y2});
+    }
+}
+
+void QPainterGraphics::strokeClipped(const QPointF& from, const QPointF& to) {
+    const double pen = std::isfinite(m_penSize) && m_penSize > 0 ? m_penSize : 1.0;
     if (m_image) {
         const double ratio = m_image->devicePixelRatio();
         strokeLine(*m_image, from.x() * ratio, from.y() * ratio, to.x() * ratio, to.y() * ratio,
@@ -349,6 +368,15 @@ void QPainterGraphics::SetPenSize(double width) {
     if (m_painter) {
         applyPen();
     }
+}
+
+void QPainterGraphics::SetLineDashes(const std::vector<double>& dashes) {
+    if (dashes == m_dashes) {
+        return;
+    }
+    flush();
+    m_dashes = dashes;
+    m_dasher = Dasher(dashes);
 }
 
 void QPainterGraphics::SetFontSize(float points) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Dasher.h"
 #include "core/Graphics.h"
 #include "platform/CurveThinner.h"
 #include "platform/LineMerger.h"
@@ -29,7 +30,8 @@ namespace nodalux {
 // painter's for the short wide lines of a curve, and a curve given by DrawLines is first
 // thinned to what the image's columns can show; elsewhere (a printer, a vector file, an
 // image with transparency) the painter strokes every line with round ends, which look the
-// same.
+// same. Dashed lines are cut into their dashes here, after merging, so that the pattern
+// runs on along a curve and looks the same on every surface.
 class QPainterGraphics final : public Graphics {
 public:
     // The family every surface draws in; DejaVu Sans has all the Greek the plots use.
@@ -66,6 +68,8 @@ public:
     void SetDrawingColor(Color color) override;
     double PenSize() const override { return m_penSize; }
     void SetPenSize(double width) override;
+    const std::vector<double>& LineDashes() const override { return m_dashes; }
+    void SetLineDashes(const std::vector<double>& dashes) override;
     float FontSize() const override { return m_fontSize; }
     void SetFontSize(float points) override;
     std::string FontName() const override { return defaultFontName; }
@@ -78,6 +82,7 @@ private:
     void finishCurve();
     void merge(const LineMerger::Line& line);
     void stroke(const LineMerger::Line& line);
+    void strokeClipped(const QPointF& from, const QPointF& to);
     bool plain() const;
     void drawPolyline();
 
@@ -93,6 +98,9 @@ private:
 
     Color m_color = Color::RGB(0, 0, 0);
     double m_penSize = 1.0;
+    std::vector<double> m_dashes;
+    Dasher m_dasher;
+    std::vector<LineSegment> m_pieces; // dashes cut from a line, on their way to be stroked
     float m_fontSize = 12.0f;
     QFont m_font;
     mutable std::optional<QFontMetricsF> m_metrics; // of m_font, made when first asked

@@ -1,5 +1,6 @@
 #include "plot/Axes.h"
 
+#include "core/CurveStyle.h"
 #include "core/Conversions.h"
 #include "plot/ChargedCurves.h"
 #include "plot/Geometry.h"
@@ -106,6 +107,25 @@ void verticalTicks(const TickContext& c) {
     }
 }
 
+// With line styles on, how much room the stretch of pattern before each legend line takes,
+// a space after it included; none otherwise.
+double sampleRoom(const PlotState& s, const Graphics& g) {
+    return s.linestyles ? g.TextWidth("MMM ") : 0.0;
+}
+
+// A stretch of the entry's curve, in its pattern, ending a space before x, at the height of
+// the middle of the small letters.
+void legendSample(const PlotState& s, Graphics& g, const LegendEntry& entry, double x,
+                  double baseline) {
+    const double pf = static_cast<double>(s.pf);
+    const double pen = static_cast<double>(s.linethickness) * pf;
+    const double y = baseline - g.FontAscent() / 3;
+    g.SetPenSize(pen);
+    g.SetLineDashes(entry.real ? realCurveDashes(pf) : curveDashes(s, entry.orbital, pen));
+    g.DrawLine(x - sampleRoom(s, g), y, x - g.TextWidth(" "), y);
+    g.SetLineDashes({});
+}
+
 // The legend: right-aligned in the margin where its lines fit there, else inside the
 // frame's top right corner, each line on a cleared band.
 void legend(const PlotState& s, Graphics& g, double H) {
@@ -120,10 +140,14 @@ void legend(const PlotState& s, Graphics& g, double H) {
         if (!inMargin) {
             // Half a space either side: clear of the frame's edge a space to the right.
             const double space = g.TextWidth(" ");
-            g.ClearRectangle(x - space / 2, baseline - g.FontAscent(),
-                             g.TextWidth(entry.text) + space, H);
+            const double sample = sampleRoom(s, g);
+            g.ClearRectangle(x - sample - space / 2, baseline - g.FontAscent(),
+                             g.TextWidth(entry.text) + sample + space, H);
         }
-        g.SetDrawingColor(s.kolor[entry.orbital % 10]);
+        g.SetDrawingColor(curveColour(s, entry.orbital));
+        if (s.linestyles) {
+            legendSample(s, g, entry, x, baseline);
+        }
         g.DrawText(entry.text, x, baseline);
     }
 }
@@ -206,7 +230,7 @@ bool legendFitsMargin(const PlotState& s, const Graphics& g) {
         return true; // aligned to a w0 left of the frame by the caller: the legend keeps to it
     }
     for (const LegendEntry& entry : legendEntries(s)) {
-        if (g.TextWidth(entry.text + " ") > room) {
+        if (g.TextWidth(entry.text + " ") + sampleRoom(s, g) > room) {
             return false;
         }
     }

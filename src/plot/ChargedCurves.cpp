@@ -208,7 +208,7 @@ std::vector<LegendEntry> hydrogenLikeEntries(const PlotState& s) {
 std::vector<LegendEntry> legendEntries(const PlotState& s) {
     std::vector<LegendEntry> entries = hydrogenLikeEntries(s);
     for (std::size_t i = 0; i < s.realorbitals.size(); ++i) {
-        entries.push_back({realCurveColour(s, i), realCurveName(s.realorbitals[i])});
+        entries.push_back({realCurveColour(s, i), realCurveName(s.realorbitals[i]), true});
     }
     return entries;
 }

@@ -50,6 +50,7 @@ std::vector<std::size_t> boundOrbitals(const std::vector<std::string>& z);
 struct LegendEntry {
     std::size_t orbital;
     std::string text;
+    bool real = false; // a self-consistent curve, drawn in even dashes
 };
 
 // The radial plot's legend. With at most one charge among the curves, the name of every

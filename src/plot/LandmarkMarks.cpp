@@ -1,5 +1,6 @@
 #include "plot/LandmarkMarks.h"
 
+#include "core/CurveStyle.h"
 #include "orbitals/Landmarks.h"
 #include "orbitals/radial.h"
 #include "plot/Axes.h"
@@ -52,7 +53,7 @@ void drawLandmarkMarks(const PlotState& s, Graphics& g, const std::vector<DrawnC
     for (const DrawnCurve& curve : curves) {
         const RadialLandmarks marks =
             radialLandmarks(s.n[curve.orbital], s.L[curve.orbital], curve.Z);
-        const Color colour = s.kolor[curve.orbital % 10];
+        const Color colour = curveColour(s, curve.orbital);
         g.SetDrawingColor(colour);
         g.SetPenSize(std::max(1.0, pf));
         for (const double node : marks.nodes) {
@@ -315,7 +316,7 @@ void drawLandmarkList(const PlotState& s, Graphics& g, const std::vector<DrawnCu
     g.DrawLine(box.right, box.bottom, box.left, box.bottom);
     g.DrawLine(box.left, box.bottom, box.left, box.top);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        g.SetDrawingColor(s.kolor[colours[i] % 10]);
+        g.SetDrawingColor(curveColour(s, colours[i]));
         g.DrawText(lines[i], box.left + pad, box.top + pad + H * static_cast<double>(i + 1));
     }
     g.SetFontSize(size);

@@ -1,5 +1,6 @@
 #include "plot/Polar.h"
 
+#include "core/CurveStyle.h"
 #include "orbitals/angular.h"
 #include "plot/Geometry.h"
 
@@ -45,8 +46,8 @@ void sweep(PlotState& s, Graphics& g, Sweep kind, Single fixed) {
     // the function (an orbital the program does not know draws nothing).
     const bool known = s.angorbital >= 0 && s.angorbital < 16;
     const bool draw = s.afsquare || known;
-    const Color positive = s.kolor[2];
-    const Color negative = s.kolor[1];
+    const Color positive = lobeColour(s, true);
+    const Color negative = lobeColour(s, false);
     const double samples = std::numbers::pi * static_cast<double>(s.res2);
 
     g.SetDrawingColor(positive);

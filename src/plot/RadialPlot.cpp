@@ -1,5 +1,6 @@
 #include "plot/RadialPlot.h"
 
+#include "core/CurveStyle.h"
 #include "core/Conversions.h"
 #include "orbitals/radial.h"
 #include "plot/Axes.h"
@@ -172,12 +173,16 @@ std::vector<DrawnCurve> drawCurves(const PlotState& s, Graphics& g,
     std::size_t c = 0;
     for (std::size_t j = 0; j < entries; ++j) {
         // Every piece widens the pen, whether it is drawn or skipped.
-        g.SetPenSize(basePen + static_cast<double>(j));
+        const double pen = basePen + static_cast<double>(j);
+        g.SetPenSize(pen);
         for (; c < curves.size() && curves[c].piece == j; ++c) {
             const std::size_t k = curves[c].orbital;
             const Single Z = curves[c].Z;
             drawn.push_back({k, Z, curves[c].charge});
-            g.SetDrawingColor(s.kolor[k % 10]);
+            g.SetDrawingColor(curveColour(s, k));
+            if (s.linestyles) {
+                g.SetLineDashes(curveDashes(s, k, pen));
+            }
             // The +/- mode starts from the value at -maxx, squared in single precision.
             Single start = 0;
             if (s.plusminus) {
@@ -188,6 +193,9 @@ std::vector<DrawnCurve> drawCurves(const PlotState& s, Graphics& g,
             }
             drawCurve(placing, g, samples.curve(c), samples.zeros[c], start);
         }
+    }
+    if (s.linestyles) {
+        g.SetLineDashes({});
     }
     const double range = maxx;
     const auto sampleX = [&](Integer m) {

@@ -1,5 +1,6 @@
 #include "plot/Readout.h"
 
+#include "core/CurveStyle.h"
 #include "orbitals/EnclosedProbability.h"
 #include "orbitals/angular.h"
 #include "orbitals/radial.h"
@@ -127,7 +128,7 @@ Readout radialReadout(const PlotState& s, Graphics& g, double x, double y) {
         lines.push_back({curveName(s, curve) + ": " +
                              significantText(plottedValue(s, curve, r), 4) +
                              ", P = " + fixedText(P, 4),
-                         s.kolor[curve.orbital % 10]});
+                         curveColour(s, curve.orbital)});
     }
     Readout readout;
     const double lineX = radiusX(s, at.r);
@@ -185,7 +186,7 @@ Readout angularReadout(const PlotState& s, Graphics& g, double x, double y) {
              fixedText(angle * 180 / std::numbers::pi, 1) + "°",
          plotInk},
         {s.afsquare ? "Y² = " + fixedText(value * value, 4) : "Y = " + fixedText(value, 4),
-         value < 0 && !s.afsquare ? s.kolor[1] : s.kolor[2]}};
+         value < 0 && !s.afsquare ? lobeColour(s, false) : lobeColour(s, true)}};
     Readout readout;
     readout.marks.push_back({cx, cy, x, y, plotInk});
     fitFont(s, g, lines.size());

@@ -1,5 +1,6 @@
 #include "plot/RealCurves.h"
 
+#include "core/CurveStyle.h"
 #include "plot/Geometry.h"
 
 #include <algorithm>
@@ -149,8 +150,9 @@ void drawRealCurves(const PlotState& s, Graphics& g,
     const double pf = static_cast<double>(s.pf);
     g.SetPenSize(static_cast<double>(s.linethickness) * pf);
     for (std::size_t i = 0; i < samples.size() && i < s.realorbitals.size(); ++i) {
-        g.SetDrawingColor(s.kolor[realCurveColour(s, i) % 10]);
-        DashedLine line(g, 9 * pf, 5 * pf);
+        g.SetDrawingColor(curveColour(s, realCurveColour(s, i)));
+        const std::vector<double> dashes = realCurveDashes(pf);
+        DashedLine line(g, dashes[0], dashes[1]);
         const auto last = static_cast<Integer>(samples[i].size()) - 1;
         for (Integer m = firstSample; m <= last; ++m) {
             line.to(x(m), y(samples[i][static_cast<std::size_t>(m < 0 ? -m : m)]));
@@ -220,7 +222,7 @@ void drawRealLandmarkMarks(const PlotState& s, Graphics& g,
         const RealOrbital& orbital = s.realorbitals[i];
         const RadialLandmarks marks =
             sampledLandmarks(orbital.R, orbital.n, orbital.L, orbital.meanRadius);
-        g.SetDrawingColor(s.kolor[realCurveColour(s, i) % 10]);
+        g.SetDrawingColor(curveColour(s, realCurveColour(s, i)));
         g.SetPenSize(std::max(1.0, pf));
         for (const double node : marks.nodes) {
             for (const double side : sides) {

@@ -25,6 +25,8 @@ void applyView(PlotState& s, const ViewSettings& v) {
     s.linethickness = v.linethickness;
     s.ipf = v.ipf;
     s.istamp = v.stamp ? 1 : 0;
+    s.colours = v.colours;
+    s.linestyles = v.linestyles;
     setFontChoice(s, static_cast<int>(v.ifont / 2 + 2));
     takeCharges(s, v.charges);
     processRadial(s, v.charges, singleToText(v.maxx));

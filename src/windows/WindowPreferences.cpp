@@ -1,5 +1,6 @@
 #include "windows/WindowPreferences.h"
 
+#include "core/CurveStyle.h"
 #include "windows/Preferences.h"
 
 #include <QButtonGroup>
@@ -57,9 +58,10 @@ QLabel* greyed(QWidget* parent, const char* name, const QString& text, const QRe
 } // namespace
 
 WindowPreferences::WindowPreferences(PlotState& s, QWidget& plotWindow, PreferencesActions& actions)
-    : ChooserWindow(plotWindow, tr("Preferences"), 275, 290), m_state(s), m_actions(actions) {
+    : ChooserWindow(plotWindow, tr("Preferences"), 275, 350), m_state(s), m_actions(actions) {
     setObjectName(QStringLiteral("WindowPreferences"));
     addControls();
+    addCurveStyles();
     addFoot();
     fitToDesktopFont();
     // The design's choices, before the state's are selected below.
@@ -105,13 +107,27 @@ void WindowPreferences::addControls() {
     greyed(saving, "Label8", tr("default"), {176, 217, 59, 20});
 }
 
+void WindowPreferences::addCurveStyles() {
+    QLabel* colourLabel = addLabel("Label9", tr("Colours"), {20, 246, 88, 20}, true);
+    colourLabel->setEnabled(false);
+    m_colours = new QComboBox(this);
+    setControlName(m_colours, "PopupMenu2");
+    m_colours->setGeometry(111, 245 - 5, 150, 30);
+    m_colours->addItem(tr("Classic"));
+    m_colours->addItem(tr("Colour-blind safe"));
+    colourLabel->setBuddy(m_colours);
+    m_lineStyles = new QCheckBox(tr("Line styles"), this);
+    setControlName(m_lineStyles, "CheckBoxLineStyles");
+    m_lineStyles->setGeometry(9, 278, 163, 20);
+}
+
 void WindowPreferences::addFoot() {
     m_stamp = new QCheckBox(tr("Time stamp printing"), this);
     setControlName(m_stamp, "CheckBoxTimestamp");
-    m_stamp->setGeometry(9, 252, 163, 20);
-    QLabel* live = addLabel("StaticText8", tr("Live\nEdit"), {168, 244, 36, 36});
+    m_stamp->setGeometry(9, 312, 163, 20);
+    QLabel* live = addLabel("StaticText8", tr("Live\nEdit"), {168, 304, 36, 36});
     live->setEnabled(false);
-    m_close = addButton("PushButton1", tr("Close"), {206, 252, 60, 30});
+    m_close = addButton("PushButton1", tr("Close"), {206, 312, 60, 30});
     setDefaultButton(m_close);
 }
 
@@ -142,6 +158,16 @@ void WindowPreferences::connectHandlers() {
                                   windowSizes[static_cast<std::size_t>(row)].height);
         }
     });
+    connect(m_colours, &QComboBox::currentIndexChanged, this, [this](int row) {
+        if (row == classicColours || row == colourBlindSafe) {
+            m_state.colours = row;
+            m_actions.refreshPlot();
+        }
+    });
+    connect(m_lineStyles, &QCheckBox::toggled, this, [this](bool ticked) {
+        m_state.linestyles = ticked;
+        m_actions.refreshPlot();
+    });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -161,6 +187,8 @@ void WindowPreferences::restoreFromState() {
     select(m_thickness, m_state.linethickness - 1);
     select(m_font, m_state.ifont / 2 + 2);
     select(m_saving, m_state.ipf);
+    m_colours->setCurrentIndex(m_state.colours == colourBlindSafe ? 1 : 0);
+    m_lineStyles->setChecked(m_state.linestyles);
 }
 
 } // namespace nodalux

@@ -20,8 +20,8 @@ public:
     virtual void setPlotSize(int width, int height) = 0;
 };
 
-// Line thickness, font size, main window size, saving size and the time stamp; every
-// change takes effect at once.
+// Line thickness, font size, main window size, saving size, the colours and line styles of
+// the curves, and the time stamp; every change takes effect at once.
 class WindowPreferences : public ChooserWindow {
     Q_OBJECT
 
@@ -33,6 +33,7 @@ protected:
 
 private:
     void addControls();
+    void addCurveStyles();
     void addFoot();
     void connectHandlers();
     void restoreFromState();
@@ -43,6 +44,8 @@ private:
     QButtonGroup* m_font = nullptr;
     QComboBox* m_sizes = nullptr;
     QButtonGroup* m_saving = nullptr;
+    QComboBox* m_colours = nullptr;
+    QCheckBox* m_lineStyles = nullptr;
     QCheckBox* m_stamp = nullptr;
     QPushButton* m_close = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "windows/WindowProbabilities.h"
 
+#include "core/CurveStyle.h"
 #include "platform/Desktop.h"
 #include "platform/EnterKey.h"
 #include "plot/ProbabilityTable.h"
@@ -90,7 +91,7 @@ void WindowProbabilities::refresh() {
     m_table->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const auto cells = probabilityCells(rows[r]);
-        const Color colour = m_state.kolor[rows[r].curve.orbital % 10];
+        const Color colour = curveColour(m_state, rows[r].curve.orbital);
         for (std::size_t c = 0; c < cells.size(); ++c) {
             const QString cell = QString::fromStdString(cells[c]);
             auto* item = new QTableWidgetItem(c == 1 && cell == QLatin1String("none")

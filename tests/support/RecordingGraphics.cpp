@@ -14,7 +14,7 @@ RecordingGraphics::RecordingGraphics(double width, double height)
     : m_width(width), m_height(height) {}
 
 RecordedCall& RecordingGraphics::record(RecordedCall::Op op, std::vector<double> args) {
-    RecordedCall call{op, std::move(args), {}, {}, {}, m_color, m_penSize, m_fontSize};
+    RecordedCall call{op, std::move(args), {}, {}, {}, m_color, m_penSize, m_fontSize, m_dashes};
     m_calls.push_back(std::move(call));
     return m_calls.back();
 }
@@ -54,6 +54,11 @@ void RecordingGraphics::SetDrawingColor(Color color) {
 void RecordingGraphics::SetPenSize(double width) {
     m_penSize = width;
     record(RecordedCall::Op::SetPenSize, {width});
+}
+
+void RecordingGraphics::SetLineDashes(const std::vector<double>& dashes) {
+    m_dashes = dashes;
+    record(RecordedCall::Op::SetLineDashes, dashes);
 }
 
 void RecordingGraphics::SetFontSize(float points) {

@@ -17,17 +17,19 @@ struct RecordedCall {
         DrawImage,
         SetDrawingColor,
         SetPenSize,
-        SetFontSize
+        SetFontSize,
+        SetLineDashes
     };
 
     Op op;
-    std::vector<double> args; // coordinates, or the new pen or font size
+    std::vector<double> args; // coordinates, or the new pen or font size, or dash pattern
     std::string text;         // DrawText's text, DrawObject's shape value
     TextShape shape;          // DrawObject only
     RgbImage image;           // DrawImage only
     Color color;
     double penSize = 0.0;
     float fontSize = 0.0f;
+    std::vector<double> dashes; // the dash pattern at the call
 };
 
 // A surface that draws nothing and keeps every call. Text is measured by a fixed rule, so
@@ -54,6 +56,8 @@ public:
     void SetDrawingColor(Color color) override;
     double PenSize() const override { return m_penSize; }
     void SetPenSize(double width) override;
+    const std::vector<double>& LineDashes() const override { return m_dashes; }
+    void SetLineDashes(const std::vector<double>& dashes) override;
     float FontSize() const override { return m_fontSize; }
     void SetFontSize(float points) override;
     std::string FontName() const override { return "Recorder"; }
@@ -73,6 +77,7 @@ private:
     double m_height;
     Color m_color = Color::RGB(0, 0, 0);
     double m_penSize = 1.0;
+    std::vector<double> m_dashes;
     float m_fontSize = 12.0f;
     std::vector<RecordedCall> m_calls;
 };

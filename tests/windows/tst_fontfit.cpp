@@ -188,8 +188,9 @@ void TestFontFit::theDefaultFontKeepsTheDesignSizes_data() {
                             << QRect(230, 344, 80, 30);
     QTest::newRow("angular") << "angular" << QSize(420, 525) << "PushButton4"
                              << QRect(305, 490, 80, 30);
-    QTest::newRow("preferences") << "preferences" << QSize(275, 290) << "PushButton1"
-                                 << QRect(206, 252, 60, 30);
+    // 60 points taller than the first design, for the colours and line styles.
+    QTest::newRow("preferences") << "preferences" << QSize(275, 350) << "PushButton1"
+                                 << QRect(206, 312, 60, 30);
     QTest::newRow("update") << "update" << QSize(370, 200) << "PushButton1"
                             << QRect(192, 119, 80, 30);
 }
