@@ -20,6 +20,7 @@
 #include "windows/WindowSlater.h"
 
 #include "nodalux/Version.h"
+#include "windows/AccessibleNames.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -312,6 +313,7 @@ void App::showDownload() {
     // deleted a moment later, so a fresh one checks again.
     if (!m_download || m_download->isHidden()) {
         m_download = new WindowDownload(m_state, *m_desktop, *m_internet, m_window1.get());
+        nameControls(*m_download);
         m_download->check(); // in the background: the window tells that it is checking
     }
     m_download->show();

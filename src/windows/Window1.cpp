@@ -4,10 +4,12 @@
 #include "platform/QPainterGraphics.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
+#include "windows/AccessibleNames.h"
 #include "windows/ChooserWindow.h"
 #include "windows/FileMenu.h"
 #include "windows/OrbitalView.h"
 #include "windows/Placement.h"
+#include "windows/PlotSummary.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -64,6 +66,7 @@ Window1::Window1(PlotState& s, MenuActions& actions)
     m_split->addWidget(m_canvas);
     setCentralWidget(m_split);
     connect(&m_surfaces, &SurfaceBuilder::ready, this, [this] { refresh(); });
+    nameControls(*this);
     // Escape unpins the readout. Not a shortcut: the tool windows floating over this window
     // share its shortcuts, and there Escape closes the tool window.
     closeOnEscape(*this, [this] { unpin(); });
@@ -299,12 +302,21 @@ void Window1::paint() {
         }
         // The readout follows the plot it stands on.
         workOutReadout();
+        describePlot();
     }
     QPainter painter(m_canvas);
     painter.drawImage(0, 0, m_buffer);
     if (m_readout.shown()) {
         QPainterGraphics g(painter);
         drawReadout(g, m_readout);
+    }
+}
+
+void Window1::describePlot() {
+    // A screen reader hears of the change: setting the name raises NameChanged.
+    const QString summary = plotSummary(m_state, windowTitle());
+    if (!summary.isEmpty()) {
+        m_canvas->setAccessibleName(summary);
     }
 }
 

@@ -83,6 +83,8 @@ private:
     // Shows the 3-D view, the plot or both, as the title and the orbital's view ask.
     void arrangeViews();
     void makeSurfaceBox();
+    // The plot's summary in words, as the canvas's accessible name.
+    void describePlot();
 
     PlotState& m_state;
     MenuActions& m_actions;

@@ -2,6 +2,7 @@
 
 #include "platform/QPainterGraphics.h"
 #include "plot/Captions.h"
+#include "windows/AccessibleNames.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -49,6 +50,7 @@ WindowAngchoice::WindowAngchoice(PlotState& s, QWidget& plotWindow, ChooserActio
     chainFocus(output, radialButton);
     connectHandlers(orbitalGroup, viewGroup, radialButton);
     fitToDesktopFont();
+    nameControls(*this);
     restoreFromState();
 }
 

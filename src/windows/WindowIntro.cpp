@@ -1,5 +1,7 @@
 #include "windows/WindowIntro.h"
 
+#include "windows/AccessibleNames.h"
+
 #include "platform/EnterKey.h"
 #include "platform/FontFit.h"
 #include "windows/ChooserWindow.h"
@@ -57,6 +59,7 @@ WindowIntro::WindowIntro(const QWidget& plotWindow, Integer bord, IntroActions& 
     setWindowTitle(QStringLiteral("Nodalux"));
     setFixedSize(370, 370);
     addControls();
+    nameControls(*this);
 
     connect(m_radial, &QPushButton::clicked, this, [this] { choose(PlotKind::radial); });
     connect(m_angular, &QPushButton::clicked, this, [this] { choose(PlotKind::angular); });

@@ -2,6 +2,7 @@
 
 #include "core/CurveStyle.h"
 #include "windows/Preferences.h"
+#include "windows/AccessibleNames.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -64,6 +65,7 @@ WindowPreferences::WindowPreferences(PlotState& s, QWidget& plotWindow, Preferen
     addCurveStyles();
     addFoot();
     fitToDesktopFont();
+    nameControls(*this);
     // The design's choices, before the state's are selected below.
     m_thickness->button(1)->setChecked(true);
     m_font->button(2)->setChecked(true);

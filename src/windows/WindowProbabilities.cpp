@@ -4,6 +4,7 @@
 #include "platform/Desktop.h"
 #include "platform/EnterKey.h"
 #include "plot/ProbabilityTable.h"
+#include "windows/AccessibleNames.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -72,6 +73,7 @@ WindowProbabilities::WindowProbabilities(const PlotState& s, Desktop& desktop, Q
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
+    nameControls(*this);
 
     refresh();
     // Wide enough for the columns, high enough for a few rows.

@@ -5,6 +5,7 @@
 #include "platform/QPainterGraphics.h"
 #include "plot/ChargedCurves.h"
 #include "windows/RadialSelection.h"
+#include "windows/AccessibleNames.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,6 +31,7 @@ WindowRadchoice::WindowRadchoice(PlotState& s, QWidget& plotWindow, ChooserActio
     chainFocus(buttons);
     connectHandlers(buttons);
     fitToDesktopFont();
+    nameControls(*this);
     restoreFromState();
 }
 

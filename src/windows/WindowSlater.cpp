@@ -3,6 +3,7 @@
 #include "orbitals/RadialOrbitals.h"
 #include "orbitals/Slater.h"
 #include "platform/EnterKey.h"
+#include "windows/AccessibleNames.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -105,6 +106,7 @@ WindowSlater::WindowSlater(QWidget& plotWindow, UseCharge useCharge, AtomCache* 
     setLayout(makeLayout());
     resize(420, m_real ? 640 : 520);
     connectHandlers();
+    nameControls(*this);
     placeBeside(plotWindow);
     m_elements->setCurrentRow(0);
 }

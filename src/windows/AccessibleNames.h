@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace nodalux {
+
+// Gives the controls of a window the names and descriptions a screen reader speaks where
+// their own caption does not say it: a field whose label stands apart, a box or radio
+// button whose text the window paints, a button of a row that reads only "2". Every window
+// calls it once its controls are made; it finds them by the window's and their objectName
+// (and index, for a control array). Translated with the program's language.
+void nameControls(QWidget& window);
+
+} // namespace nodalux
