@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QAccessible>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -313,11 +314,14 @@ void Window1::paint() {
 }
 
 void Window1::describePlot() {
-    // A screen reader hears of the change: setting the name raises NameChanged.
     const QString summary = plotSummary(m_state, windowTitle());
-    if (!summary.isEmpty()) {
-        m_canvas->setAccessibleName(summary);
+    if (summary.isEmpty() || summary == m_canvas->accessibleName()) {
+        return;
     }
+    m_canvas->setAccessibleName(summary);
+    // Told to a screen reader, which reads the new name out.
+    QAccessibleEvent changed(m_canvas, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void Window1::resized() {
