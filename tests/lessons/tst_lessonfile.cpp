@@ -26,6 +26,8 @@ Lesson sampleViews() {
     radial.ifont = -4;
     radial.ipf = 0;
     radial.stamp = false;
+    radial.colours = 1;
+    radial.linestyles = true;
     ViewSettings angular;
     angular.angular = true;
     angular.angorbital = 7;
@@ -152,6 +154,10 @@ void TestLessonFile::badFilesAreRefused_data() {
     QTest::newRow("font size 3") << view(R"({"preferences": {"fontSize": 3}})") << "font size 3";
     QTest::newRow("saving size 9")
         << view(R"({"preferences": {"savingSize": 9}})") << "saving size 9";
+    QTest::newRow("unknown colours")
+        << view(R"({"preferences": {"colours": "rainbow"}})") << "\"rainbow\" is not colours";
+    QTest::newRow("line styles not boolean")
+        << view(R"({"preferences": {"lineStyles": 1}})") << "\"lineStyles\" is not true or false";
     QTest::newRow("second view bad")
         << view(R"({"name": "fine"}, {"preferences": {"savingSize": -1}})")
         << "View 2 cannot be shown";

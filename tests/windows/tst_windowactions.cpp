@@ -90,6 +90,7 @@ private slots:
     void introductionOpensThePlotItNames();
     void introductionClosedFirstQuits();
     void preferencesSetThePlotSize();
+    void preferencesChooseColoursAndLineStyles();
 };
 
 void TestWindowActions::menuItemsAskForTheirAction_data() {
@@ -253,6 +254,31 @@ void TestWindowActions::preferencesSetThePlotSize() {
     QCOMPARE(s.linethickness, Integer(5));
     control<QComboBox>(window, "PopupMenu1")->setCurrentIndex(6);
     QCOMPARE(actions.calls, (QStringList{"refreshPlot", "setPlotSize 1920x1080"}));
+}
+
+void TestWindowActions::preferencesChooseColoursAndLineStyles() {
+    PlotState s = screenState();
+    RecordingActions actions;
+    actions.size = QSize(800, 600);
+    QWidget plot;
+    QPointer<WindowPreferences> window = new WindowPreferences(s, plot, actions);
+    QCOMPARE(control<QComboBox>(window, "PopupMenu2")->currentText(), QStringLiteral("Classic"));
+    QVERIFY(!control<QCheckBox>(window, "CheckBoxLineStyles")->isChecked());
+    actions.calls.clear();
+
+    control<QComboBox>(window, "PopupMenu2")->setCurrentIndex(1);
+    QCOMPARE(s.colours, Integer(1));
+    control<QCheckBox>(window, "CheckBoxLineStyles")->click();
+    QVERIFY(s.linestyles);
+    QCOMPARE(actions.calls, (QStringList{"refreshPlot", "refreshPlot"}));
+    delete window;
+
+    // Opened again, it shows the choices the state holds.
+    window = new WindowPreferences(s, plot, actions);
+    QCOMPARE(control<QComboBox>(window, "PopupMenu2")->currentText(),
+             QStringLiteral("Colour-blind safe"));
+    QVERIFY(control<QCheckBox>(window, "CheckBoxLineStyles")->isChecked());
+    delete window;
 }
 
 QTEST_MAIN(TestWindowActions)
