@@ -35,8 +35,8 @@ void Dasher::cut(const LineSegment& line, std::vector<LineSegment>& out) {
         out.push_back(line);
         return;
     }
-    const bool joins = m_started && std::abs(line.x1 - m_x) <= joinGap &&
-                       std::abs(line.y1 - m_y) <= joinGap;
+    const bool joins =
+        m_started && std::abs(line.x1 - m_x) <= joinGap && std::abs(line.y1 - m_y) <= joinGap;
     if (!joins) {
         m_index = 0;
         m_into = 0;

@@ -252,13 +252,14 @@ QJsonObject viewToJson(const LessonView& view) {
                      {"probability", static_cast<double>(v.orbitalprob)},
                      {"show", name(orbitalViewNames[static_cast<std::size_t>(v.orbitalview)])},
                      {"plane", name(cutPlaneNames[static_cast<std::size_t>(v.orbitalplane)])}}},
-        {"preferences", QJsonObject{{"lineThickness", static_cast<double>(v.linethickness)},
-                                    {"fontSize", static_cast<double>(v.ifont)},
-                                    {"savingSize", static_cast<double>(v.ipf)},
-                                    {"timeStamp", v.stamp},
-                                    {"colours", name(colourNames[static_cast<std::size_t>(
-                                                    v.colours == 1 ? 1 : 0)])},
-                                    {"lineStyles", v.linestyles}}},
+        {"preferences",
+         QJsonObject{
+             {"lineThickness", static_cast<double>(v.linethickness)},
+             {"fontSize", static_cast<double>(v.ifont)},
+             {"savingSize", static_cast<double>(v.ipf)},
+             {"timeStamp", v.stamp},
+             {"colours", name(colourNames[static_cast<std::size_t>(v.colours == 1 ? 1 : 0)])},
+             {"lineStyles", v.linestyles}}},
     };
 }
 

@@ -1,7 +1,7 @@
 #include "plot/Axes.h"
 
-#include "core/CurveStyle.h"
 #include "core/Conversions.h"
+#include "core/CurveStyle.h"
 #include "plot/ChargedCurves.h"
 #include "plot/Geometry.h"
 

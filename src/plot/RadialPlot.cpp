@@ -1,7 +1,7 @@
 #include "plot/RadialPlot.h"
 
-#include "core/CurveStyle.h"
 #include "core/Conversions.h"
+#include "core/CurveStyle.h"
 #include "orbitals/radial.h"
 #include "plot/Axes.h"
 #include "plot/ChargedCurves.h"

@@ -66,7 +66,8 @@ constexpr std::array<AccessibleText, 33> accessibleTexts{{
     {"WindowIntro", "PushButton1", -1, "", NAME("Opens the radial plot.")},
     {"WindowIntro", "PushButton3", -1, "", NAME("Opens the angular plot.")},
     {"WindowIntro", "PushButton2", -1, "", NAME("Ends the program.")},
-    {"Window1", "Canvas1", -1, NAME("Plot"), NAME("The plot follows every change in the choosers.")},
+    {"Window1", "Canvas1", -1, NAME("Plot"),
+     NAME("The plot follows every change in the choosers.")},
 }};
 
 #undef NAME

@@ -39,8 +39,8 @@ QString listed(const QStringList& items) {
     if (items.size() <= 1) {
         return items.join(QString());
     }
-    return tr("%1 and %2").arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")),
-                               items.last());
+    return tr("%1 and %2")
+        .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
 // An orbital's Cartesian or polar form as it reads aloud: raised digits as superscripts.
@@ -127,9 +127,9 @@ QString angularSummary(const PlotState& s) {
     const QString plane = s.angview >= 0 && s.angview < 5
                               ? tr(planes[static_cast<std::size_t>(s.angview)])
                               : tr("in no plane");
-    QString text = tr("Angular function %1 %2, %3, %4")
-                       .arg(fromUtf8(line.letter), spoken(line.cartesian), spoken(line.polar),
-                            plane);
+    QString text =
+        tr("Angular function %1 %2, %3, %4")
+            .arg(fromUtf8(line.letter), spoken(line.cartesian), spoken(line.polar), plane);
     text += QStringLiteral(", ") + (s.afsquare ? tr("squared") : tr("lobes coloured by sign"));
     // The sweep's sum of squared radii, as the plot's "Nodal plane!" reads it.
     if (s.res2 > 0 && static_cast<double>(s.node) < 0.01) {

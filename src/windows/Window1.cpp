@@ -11,6 +11,7 @@
 #include "windows/Placement.h"
 #include "windows/PlotSummary.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -19,7 +20,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QAccessible>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>

@@ -1,8 +1,8 @@
 #include "windows/WindowPreferences.h"
 
 #include "core/CurveStyle.h"
-#include "windows/Preferences.h"
 #include "windows/AccessibleNames.h"
+#include "windows/Preferences.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

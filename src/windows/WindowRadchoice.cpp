@@ -4,8 +4,8 @@
 #include "orbitals/RadialOrbitals.h"
 #include "platform/QPainterGraphics.h"
 #include "plot/ChargedCurves.h"
-#include "windows/RadialSelection.h"
 #include "windows/AccessibleNames.h"
+#include "windows/RadialSelection.h"
 
 #include <QCheckBox>
 #include <QLabel>

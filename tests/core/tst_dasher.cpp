@@ -50,12 +50,11 @@ void TestDasher::cutsLinesIntoDashes_data() {
     QTest::addColumn<std::vector<double>>("pattern");
     QTest::addColumn<Lines>("lines");
     QTest::addColumn<Lines>("pieces");
-    QTest::newRow("solid") << std::vector<double>{} << Lines{{0, 0, 10, 0}}
-                           << Lines{{0, 0, 10, 0}};
+    QTest::newRow("solid") << std::vector<double>{} << Lines{{0, 0, 10, 0}} << Lines{{0, 0, 10, 0}};
     QTest::newRow("dash and gap") << std::vector<double>{4, 2} << Lines{{0, 0, 10, 0}}
                                   << Lines{{0, 0, 4, 0}, {6, 0, 10, 0}};
-    QTest::newRow("along a slope") << std::vector<double>{5, 5} << Lines{{0, 0, 6, 8}}
-                                   << Lines{{0, 0, 3, 4}};
+    QTest::newRow("along a slope")
+        << std::vector<double>{5, 5} << Lines{{0, 0, 6, 8}} << Lines{{0, 0, 3, 4}};
     QTest::newRow("runs on along joined lines")
         << std::vector<double>{4, 2} << Lines{{0, 0, 3, 0}, {3, 0, 10, 0}}
         << Lines{{0, 0, 3, 0}, {3, 0, 4, 0}, {6, 0, 10, 0}};
@@ -68,8 +67,7 @@ void TestDasher::cutsLinesIntoDashes_data() {
     QTest::newRow("dots") << std::vector<double>{0, 2} << Lines{{0, 0, 5, 0}}
                           << Lines{dot(0), dot(2), dot(4)};
     QTest::newRow("a dot on the joint is drawn once")
-        << std::vector<double>{0, 2} << Lines{{0, 0, 2, 0}, {2, 0, 3, 0}}
-        << Lines{dot(0), dot(2)};
+        << std::vector<double>{0, 2} << Lines{{0, 0, 2, 0}, {2, 0, 3, 0}} << Lines{dot(0), dot(2)};
     QTest::newRow("dash, dot") << std::vector<double>{3, 2, 0, 2} << Lines{{0, 0, 10, 0}}
                                << Lines{{0, 0, 3, 0}, dot(5), {7, 0, 10, 0}};
     QTest::newRow("odd pattern goes round twice")
@@ -78,8 +76,8 @@ void TestDasher::cutsLinesIntoDashes_data() {
         << std::vector<double>{-1, 2} << Lines{{0, 0, 10, 0}} << Lines{{0, 0, 10, 0}};
     QTest::newRow("no length at all: solid")
         << std::vector<double>{0, 0} << Lines{{0, 0, 10, 0}} << Lines{{0, 0, 10, 0}};
-    QTest::newRow("not a number: solid") << std::vector<double>{NAN, 2} << Lines{{0, 0, 10, 0}}
-                                         << Lines{{0, 0, 10, 0}};
+    QTest::newRow("not a number: solid")
+        << std::vector<double>{NAN, 2} << Lines{{0, 0, 10, 0}} << Lines{{0, 0, 10, 0}};
     QTest::newRow("a line without end draws nothing")
         << std::vector<double>{4, 2} << Lines{{0, 0, INFINITY, 0}} << Lines{};
 }

@@ -92,24 +92,23 @@ void TestCurveStyle::eachCurveHasItsColourAndPattern_data() {
     QTest::newRow("classic 1") << classicColours << false << 1 << blue << D{};
     QTest::newRow("classic 3") << classicColours << false << 3 << green << D{};
     QTest::newRow("classic dotted 2") << classicColours << true << 2 << red << D{0, 2.5};
-    QTest::newRow("classic dash-dot 3") << classicColours << true << 3 << green
-                                        << D{5, 2.5, 0, 2.5};
+    QTest::newRow("classic dash-dot 3")
+        << classicColours << true << 3 << green << D{5, 2.5, 0, 2.5};
     QTest::newRow("safe 1") << colourBlindSafe << false << 1 << Color::fromValue(0x0072B2) << D{};
     QTest::newRow("safe 2") << colourBlindSafe << false << 2 << Color::fromValue(0xD55E00) << D{};
     QTest::newRow("safe 3") << colourBlindSafe << false << 3 << Color::fromValue(0x009E73) << D{};
     QTest::newRow("safe 7 grey") << colourBlindSafe << false << 7 << Color::fromValue(0x999999)
                                  << D{};
-    QTest::newRow("safe 8 round again") << colourBlindSafe << false << 8
-                                        << Color::fromValue(0x0072B2) << D{};
-    QTest::newRow("safe dash-dot-dot 4") << colourBlindSafe << true << 4
-                                         << Color::fromValue(0xCC79A7)
-                                         << D{5, 2.5, 0, 2.5, 0, 2.5};
-    QTest::newRow("safe long-short 5") << colourBlindSafe << true << 5
-                                       << Color::fromValue(0xE69F00) << D{10, 2.5, 3, 2.5};
-    QTest::newRow("safe solid again 6") << colourBlindSafe << true << 6
-                                        << Color::fromValue(0x56B4E9) << D{};
-    QTest::newRow("safe dotted 7") << colourBlindSafe << true << 7 << Color::fromValue(0x999999)
-                                   << D{0, 2.5};
+    QTest::newRow("safe 8 round again")
+        << colourBlindSafe << false << 8 << Color::fromValue(0x0072B2) << D{};
+    QTest::newRow("safe dash-dot-dot 4")
+        << colourBlindSafe << true << 4 << Color::fromValue(0xCC79A7) << D{5, 2.5, 0, 2.5, 0, 2.5};
+    QTest::newRow("safe long-short 5")
+        << colourBlindSafe << true << 5 << Color::fromValue(0xE69F00) << D{10, 2.5, 3, 2.5};
+    QTest::newRow("safe solid again 6")
+        << colourBlindSafe << true << 6 << Color::fromValue(0x56B4E9) << D{};
+    QTest::newRow("safe dotted 7")
+        << colourBlindSafe << true << 7 << Color::fromValue(0x999999) << D{0, 2.5};
 }
 
 void TestCurveStyle::eachCurveHasItsColourAndPattern() {

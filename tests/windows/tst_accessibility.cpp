@@ -5,9 +5,9 @@
 #include "orbitals/RadialOrbitals.h"
 #include "platform/QPainterGraphics.h"
 #include "plot/Display.h"
+#include "plot/Geometry.h"
 #include "program/App.h"
 #include "windows/PlotSummary.h"
-#include "plot/Geometry.h"
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
 #include "windows/WindowIntro.h"
@@ -55,8 +55,9 @@ void unnamed(QAccessibleInterface* iface, QStringList& found, int& looked) {
     looked += operated(iface->role()) ? 1 : 0;
     if (operated(iface->role()) && iface->text(QAccessible::Name).trimmed().isEmpty()) {
         const QObject* object = iface->object();
-        found << QStringLiteral("%1 %2").arg(iface->role()).arg(object ? object->objectName()
-                                                                       : QStringLiteral("?"));
+        found << QStringLiteral("%1 %2")
+                     .arg(iface->role())
+                     .arg(object ? object->objectName() : QStringLiteral("?"));
     }
     for (int i = 0; i < iface->childCount(); ++i) {
         unnamed(iface->child(i), found, looked);
@@ -64,8 +65,7 @@ void unnamed(QAccessibleInterface* iface, QStringList& found, int& looked) {
 }
 
 // The state with these orbitals ticked, as the radial chooser leaves it.
-PlotState radialState(std::initializer_list<std::string_view> orbitals, const char* z,
-                      float maxx) {
+PlotState radialState(std::initializer_list<std::string_view> orbitals, const char* z, float maxx) {
     PlotState s;
     setStartValues(s);
     screen(s, 800, 600);
@@ -216,9 +216,10 @@ void TestAccessibility::angularSummary_data() {
     QTest::newRow("d x2-y2") << 7 << 0 << true
                              << "Angular function d (x²-y²)/r², sin²(θ) cos(2φ), in the xy plane, "
                                 "squared";
-    QTest::newRow("p x, by sign") << 2 << 1 << false
-                                  << "Angular function p x/r, sin(θ) cos(φ), in the xz plane, lobes "
-                                     "coloured by sign";
+    QTest::newRow("p x, by sign")
+        << 2 << 1 << false
+        << "Angular function p x/r, sin(θ) cos(φ), in the xz plane, lobes "
+           "coloured by sign";
     QTest::newRow("p z in its nodal plane")
         << 1 << 0 << true
         << "Angular function p z/r, cos(θ), in the xy plane, squared; a nodal plane: the function "
