@@ -57,7 +57,9 @@ Window1::Window1(PlotState& s, MenuActions& actions)
 
     // The plot is painted where Canvas1 lies: the whole window below the menu bar.
     m_canvas->setObjectName(QStringLiteral("Canvas1"));
-    m_canvas->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, so that a screen reader, which follows the focus, reads the plot's
+    // summary (its accessible name).
+    m_canvas->setFocusPolicy(Qt::TabFocus);
     m_canvas->setAttribute(Qt::WA_OpaquePaintEvent);
     m_canvas->installEventFilter(this);
     m_canvas->setMouseTracking(true);
