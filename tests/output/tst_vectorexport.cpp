@@ -364,6 +364,15 @@ void TestVectorExport::exportsLookLikeTheSavedPicture_data() {
     polar.angorbital = 6; // d yz, in the plane x = 0
     polar.angview = 2;
     QTest::newRow("angular") << polar << angular;
+    // Dashes cut alike on the picture's rasterizer and the exports' painter.
+    PlotState styled = radialPlot({"1s", "2s", "3s", "2p", "3p", "3d"}, "1", window);
+    styled.colours = 1;
+    styled.linestyles = true;
+    QTest::newRow("colour-blind safe, line styles") << styled << radial;
+    PlotState lobes = polar;
+    lobes.colours = 1;
+    lobes.afsquare = false;
+    QTest::newRow("colour-blind safe lobes") << lobes << angular;
 }
 
 void TestVectorExport::exportsLookLikeTheSavedPicture() {
