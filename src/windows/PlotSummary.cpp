@@ -16,10 +16,6 @@
 namespace nodalux {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PlotSummary", text);
-}
-
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -34,8 +30,19 @@ QString plain(Single value) {
     return QString::fromStdString(singleToText(value));
 }
 
+// The summary's pieces, translated in the context PlotSummary.
+class Summary {
+    Q_DECLARE_TR_FUNCTIONS(PlotSummary)
+
+public:
+    static QString listed(const QStringList& items);
+    static QStringList landmarkSentences(const PlotState& s, Single maxx);
+    static QString radial(const PlotState& s);
+    static QString angular(const PlotState& s);
+};
+
 // "a", "a and b", "a, b and c".
-QString listed(const QStringList& items) {
+QString Summary::listed(const QStringList& items) {
     if (items.size() <= 1) {
         return items.join(QString());
     }
@@ -51,7 +58,7 @@ QString spoken(std::string_view form) {
     return text;
 }
 
-QStringList landmarkSentences(const PlotState& s, Single maxx) {
+QStringList Summary::landmarkSentences(const PlotState& s, Single maxx) {
     const std::vector<PlannedCurve> curves = plannedCurves(s);
     const bool severalCharges =
         std::any_of(curves.begin(), curves.end(),
@@ -83,7 +90,7 @@ QStringList landmarkSentences(const PlotState& s, Single maxx) {
     return sentences;
 }
 
-QString radialSummary(const PlotState& s) {
+QString Summary::radial(const PlotState& s) {
     const Integer norbit = std::clamp<Integer>(s.norbit, 0, 21);
     if (norbit == 0 && s.realorbitals.empty()) {
         return tr("Radial plot: no orbital is ticked");
@@ -113,7 +120,7 @@ QString radialSummary(const PlotState& s) {
     return text;
 }
 
-QString angularSummary(const PlotState& s) {
+QString Summary::angular(const PlotState& s) {
     if (s.angorbital < 0 || s.angorbital >= static_cast<Integer>(nameLines.size())) {
         return tr("Angular function: no orbital");
     }
@@ -142,10 +149,10 @@ QString angularSummary(const PlotState& s) {
 
 QString plotSummary(const PlotState& s, const QString& title) {
     if (title == plotTitle(PlotKind::radial)) {
-        return radialSummary(s);
+        return Summary::radial(s);
     }
     if (title == plotTitle(PlotKind::angular)) {
-        return angularSummary(s);
+        return Summary::angular(s);
     }
     return {};
 }
