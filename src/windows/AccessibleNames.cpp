@@ -3,6 +3,7 @@
 #include "plot/Captions.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -132,7 +133,33 @@ void nameAngularOrbitals(QWidget& window) {
     }
 }
 
+// Asked for every class of an object from its own up: a plain widget that is a window of
+// its own is presented as a window, and the plot window's canvas as a picture, which a
+// screen reader reads out by its name, the plot's summary.
+QAccessibleInterface* widgetWindow(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || className != QLatin1String("QWidget")) {
+        return nullptr;
+    }
+    if (widget->isWindow()) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    if (widget->objectName() == QLatin1String("Canvas1") &&
+        widget->window()->objectName() == QLatin1String("Window1")) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
 } // namespace
+
+void presentWidgetsAsWindows() {
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(widgetWindow);
+        installed = true;
+    }
+}
 
 void nameControls(QWidget& window) {
     const QString windowName = window.objectName();

@@ -11,4 +11,10 @@ namespace nodalux {
 // (and index, for a control array). Translated with the program's language.
 void nameControls(QWidget& window);
 
+// Makes the program's windows that are plain widgets (the choosers, the introduction, the
+// tool windows) windows to a screen reader too, which then says their title when they
+// come forward, and the plot a picture; the toolkit alone presents them as mere areas.
+// Once per run, before the windows are made.
+void presentWidgetsAsWindows();
+
 } // namespace nodalux

@@ -171,6 +171,10 @@ void TestAccessibility::everyControlHasAName() {
     unnamed(QAccessible::queryAccessibleInterface(shown), found, looked);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(", "))));
     QVERIFY(looked >= minimum);
+    // A window to a screen reader, with its title as its name.
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(shown);
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(iface->text(QAccessible::Name), shown->windowTitle());
 }
 
 void TestAccessibility::radialSummary_data() {
@@ -253,6 +257,7 @@ void TestAccessibility::summaryFollowsTheChooser() {
     settle();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(canvas);
     QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Graphic);
     QVERIFY2(iface->text(QAccessible::Name).contains(QStringLiteral("2s has a node at 2.00")),
              qPrintable(iface->text(QAccessible::Name)));
 
