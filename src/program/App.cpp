@@ -52,7 +52,6 @@ App::App(Desktop* desktop, Internet* internet)
       m_atoms(std::make_unique<AtomCache>()) {
     // The plot speaks the language the windows do.
     m_state.captions = translatedCaptions();
-    presentWidgetsAsWindows();
     if (!desktop) {
         m_ownDesktop = std::make_unique<QtDesktop>(m_window1.get());
         desktop = m_ownDesktop.get();

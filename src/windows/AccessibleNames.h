@@ -14,7 +14,7 @@ void nameControls(QWidget& window);
 // Makes the program's windows that are plain widgets (the choosers, the introduction, the
 // tool windows) windows to a screen reader too, which then says their title when they
 // come forward, and the plot a picture; the toolkit alone presents them as mere areas.
-// Once per run, before the windows are made.
+// Once per run, before the windows are made: the plot window does it.
 void presentWidgetsAsWindows();
 
 } // namespace nodalux

@@ -50,6 +50,8 @@ void paintPlotWindow(PlotState& s, Graphics& g, std::string_view title) {
 
 Window1::Window1(PlotState& s, MenuActions& actions)
     : m_state(s), m_actions(actions), m_canvas(new QWidget(this)), m_split(new QSplitter(this)) {
+    // The first window of the program: the screen reader's view of all of them is set first.
+    presentWidgetsAsWindows();
     setObjectName(QStringLiteral("Window1"));
     setPlotTitle(QStringLiteral("Radial Distribution Function"));
     // White behind the plot in light and dark appearance alike.
