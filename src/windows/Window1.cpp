@@ -318,7 +318,7 @@ void Window1::paint() {
 }
 
 void Window1::describePlot() {
-    const QString summary = plotSummary(m_state, windowTitle());
+    const QString summary = plotSummary(m_state, QString::fromStdString(plotTitle()));
     if (summary.isEmpty() || summary == m_canvas->accessibleName()) {
         return;
     }
