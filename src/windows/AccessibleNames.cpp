@@ -22,7 +22,7 @@ struct AccessibleText {
     const char* description;
 };
 
-constexpr std::array<AccessibleText, 33> accessibleTexts{{
+constexpr std::array<AccessibleText, 37> accessibleTexts{{
     {"WindowRadchoice", "TextField3", -1,
      QT_TRANSLATE_NOOP("AccessibleNames", "Effective nuclear charge, Z*"),
      QT_TRANSLATE_NOOP(
@@ -86,6 +86,13 @@ constexpr std::array<AccessibleText, 33> accessibleTexts{{
      QT_TRANSLATE_NOOP("AccessibleNames", "Subshells of the real atom"),
      QT_TRANSLATE_NOOP("AccessibleNames",
                        "Ticked subshells are drawn dashed, from the self-consistent atom.")},
+    {"WindowOrbital", "PopupMenu1", -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Principal quantum number n"), ""},
+    {"WindowOrbital", "TextField1", -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Effective nuclear charge, Z*"), ""},
+    {"WindowOrbital", "SpinBox1", -1, QT_TRANSLATE_NOOP("AccessibleNames", "Enclosed probability"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "The surface encloses this share of the probability.")},
+    {"WindowOrbital", "SpinBox2", -1, QT_TRANSLATE_NOOP("AccessibleNames", "Mesh size"), ""},
     {"WindowProbabilities", "ProbabilityTable", -1,
      QT_TRANSLATE_NOOP("AccessibleNames", "Probability table"), ""},
     {"WindowDownload", "EditField1", -1, QT_TRANSLATE_NOOP("AccessibleNames", "Download site"), ""},

@@ -1,5 +1,7 @@
 #include "windows/WindowOrbital.h"
 
+#include "windows/AccessibleNames.h"
+
 #include "core/Conversions.h"
 #include "plot/Captions.h"
 #include "volume/Orbital3D.h"
@@ -55,6 +57,7 @@ WindowOrbital::WindowOrbital(PlotState& s, QWidget& plotWindow, ChooserActions& 
     addControls();
     connectHandlers();
     fitToDesktopFont();
+    nameControls(*this);
     restoreFromState();
 }
 

@@ -11,6 +11,7 @@
 #include "windows/Window1.h"
 #include "windows/WindowAngchoice.h"
 #include "windows/WindowIntro.h"
+#include "windows/WindowOrbital.h"
 #include "windows/WindowPreferences.h"
 #include "windows/WindowProbabilities.h"
 #include "windows/WindowRadchoice.h"
@@ -99,6 +100,7 @@ class TestAccessibility : public QObject {
 private slots:
     void everyControlHasAName_data();
     void everyControlHasAName();
+    void orbitalChooserControlsHaveNames();
     void radialSummary_data();
     void radialSummary();
     void angularSummary_data();
@@ -175,6 +177,28 @@ void TestAccessibility::everyControlHasAName() {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(shown);
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), shown->windowTitle());
+}
+
+void TestAccessibility::orbitalChooserControlsHaveNames() {
+    // Made on its own: opened through the program it starts the 3-D view, which needs
+    // OpenGL that the headless platform does not give.
+    struct NoActions final : ChooserActions {
+        void refreshPlot() override {}
+        void switchPlot(PlotKind) override {}
+        void printer() override {}
+        void saveplot() override {}
+    } actions;
+    PlotState s;
+    setStartValues(s);
+    QWidget plot;
+    WindowOrbital window(s, plot, actions, {});
+    window.show();
+    settle();
+    QStringList found;
+    int looked = 0;
+    unnamed(QAccessible::queryAccessibleInterface(&window), found, looked);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(", "))));
+    QVERIFY(looked >= 16 + 3 + 4 + 4);
 }
 
 void TestAccessibility::radialSummary_data() {
