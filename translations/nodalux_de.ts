@@ -40,6 +40,189 @@ oder Strg+S verwenden.</translation>
     </message>
 </context>
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Effective nuclear charge, Z*</source>
+        <translation>Effektive Kernladung, Z*</translation>
+    </message>
+    <message>
+        <source>Several values separated by commas draw every ticked orbital at each; 4s=2.2 gives 4s a Z* of its own.</source>
+        <translation>Mehrere durch Kommas getrennte Werte zeichnen jedes angekreuzte Orbital bei jedem Wert; 4s=2.2 gibt 4s ein eigenes Z*.</translation>
+    </message>
+    <message>
+        <source>Unticks every orbital.</source>
+        <translation>Entfernt die Häkchen bei allen Orbitalen.</translation>
+    </message>
+    <message>
+        <source>Orbital %1</source>
+        <translation>Orbital %1</translation>
+    </message>
+    <message>
+        <source>Maximum Bohr radius</source>
+        <translation>Maximaler Bohr-Radius</translation>
+    </message>
+    <message>
+        <source>The largest distance r plotted, in Bohr radii.</source>
+        <translation>Der größte dargestellte Abstand r, in Bohr-Radien.</translation>
+    </message>
+    <message>
+        <source>Show radial distribution function, R² r², not R</source>
+        <translation>Radiale Verteilungsfunktion R² r² statt R zeigen</translation>
+    </message>
+    <message>
+        <source>Ticked: the probability per radial distance, R² r². Not ticked: R itself.</source>
+        <translation>Angekreuzt: die Wahrscheinlichkeit pro radialem Abstand, R² r². Nicht angekreuzt: R selbst.</translation>
+    </message>
+    <message>
+        <source>r runs from minus to plus the maximum radius.</source>
+        <translation>r läuft von minus bis plus dem maximalen Radius.</translation>
+    </message>
+    <message>
+        <source>Switches to the angular plot.</source>
+        <translation>Wechselt zur Winkelfunktion.</translation>
+    </message>
+    <message>
+        <source>xy plane, θ=90°</source>
+        <translation>xy-Ebene, θ=90°</translation>
+    </message>
+    <message>
+        <source>xz plane, φ=0°</source>
+        <translation>xz-Ebene, φ=0°</translation>
+    </message>
+    <message>
+        <source>yz plane, φ=90°</source>
+        <translation>yz-Ebene, φ=90°</translation>
+    </message>
+    <message>
+        <source>fixed z above xy plane, θ=45°</source>
+        <translation>festes z über der xy-Ebene, θ=45°</translation>
+    </message>
+    <message>
+        <source>plane bisecting x and y, φ=45°</source>
+        <translation>Winkelhalbierende Ebene von x und y, φ=45°</translation>
+    </message>
+    <message>
+        <source>Plots the square of the angular function.</source>
+        <translation>Zeichnet das Quadrat der Winkelfunktion.</translation>
+    </message>
+    <message>
+        <source>Switches to the radial plot.</source>
+        <translation>Wechselt zur Radialfunktion.</translation>
+    </message>
+    <message>
+        <source>Line thickness %1</source>
+        <translation>Linienstärke %1</translation>
+    </message>
+    <message>
+        <source>Font size %1</source>
+        <translation>Schriftgröße %1</translation>
+    </message>
+    <message>
+        <source>Saving size %1 times window size</source>
+        <translation>Speichergröße: %1-fache Fenstergröße</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>Fenstergröße</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>The classic colours, or colours that readers with colour blindness tell apart.</source>
+        <translation>Die klassischen Farben oder Farben, die auch Menschen mit Farbenblindheit unterscheiden.</translation>
+    </message>
+    <message>
+        <source>Each orbital&apos;s curve in a dash pattern of its own, for printing in black and white.</source>
+        <translation>Jede Orbitalkurve in einem eigenen Strichmuster, für den Schwarzweißdruck.</translation>
+    </message>
+    <message>
+        <source>Printed and saved plots carry the date and time.</source>
+        <translation>Gedruckte und gespeicherte Diagramme tragen Datum und Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>An element&apos;s symbol or name; the list below shows the matching elements.</source>
+        <translation>Symbol oder Name eines Elements; die Liste darunter zeigt die passenden Elemente.</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Orbital</source>
+        <translation>Orbital</translation>
+    </message>
+    <message>
+        <source>The orbital whose Z* Slater&apos;s rules work out.</source>
+        <translation>Das Orbital, dessen Z* die Slater-Regeln bestimmen.</translation>
+    </message>
+    <message>
+        <source>Subshells of the real atom</source>
+        <translation>Unterschalen des realen Atoms</translation>
+    </message>
+    <message>
+        <source>Ticked subshells are drawn dashed, from the self-consistent atom.</source>
+        <translation>Angekreuzte Unterschalen werden gestrichelt gezeichnet, aus dem selbstkonsistenten Atom.</translation>
+    </message>
+    <message>
+        <source>Principal quantum number n</source>
+        <translation>Hauptquantenzahl n</translation>
+    </message>
+    <message>
+        <source>Enclosed probability</source>
+        <translation>Eingeschlossene Wahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>The surface encloses this share of the probability.</source>
+        <translation>Die Fläche schließt diesen Anteil der Wahrscheinlichkeit ein.</translation>
+    </message>
+    <message>
+        <source>Mesh size</source>
+        <translation>Größe des Netzes</translation>
+    </message>
+    <message>
+        <source>Probability table</source>
+        <translation>Wahrscheinlichkeitstabelle</translation>
+    </message>
+    <message>
+        <source>Download site</source>
+        <translation>Download-Seite</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Download-Fortschritt</translation>
+    </message>
+    <message>
+        <source>Downloads the newer version to the desktop.</source>
+        <translation>Lädt die neuere Version auf den Schreibtisch herunter.</translation>
+    </message>
+    <message>
+        <source>Opens the radial plot.</source>
+        <translation>Öffnet die Radialfunktion.</translation>
+    </message>
+    <message>
+        <source>Opens the angular plot.</source>
+        <translation>Öffnet die Winkelfunktion.</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>The plot follows every change in the choosers.</source>
+        <translation>Das Diagramm folgt jeder Änderung in den Auswahlfenstern.</translation>
+    </message>
+</context>
+<context>
     <name>FileMenu</name>
     <message>
         <source>&amp;File</source>
@@ -396,6 +579,97 @@ Im Fenster der Radialfunktion ein Orbital ankreuzen und Z* und einen Radius ange
     <message>
         <source>plane x=y</source>
         <translation>Ebene x=y</translation>
+    </message>
+</context>
+<context>
+    <name>PlotSummary</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 at Z* = %2</source>
+        <translation>%1 bei Z* = %2</translation>
+    </message>
+    <message>
+        <source>%1 has a node at %2</source>
+        <translation>%1 hat einen Knoten bei %2</translation>
+    </message>
+    <message>
+        <source>%1 has nodes at %2</source>
+        <translation>%1 hat Knoten bei %2</translation>
+    </message>
+    <message>
+        <source>%1 is most probable at %2, its mean radius is %3</source>
+        <translation>%1 ist bei %2 am wahrscheinlichsten, sein mittlerer Radius ist %3</translation>
+    </message>
+    <message>
+        <source>Radial plot: no orbital is ticked</source>
+        <translation>Radialdiagramm: kein Orbital angekreuzt</translation>
+    </message>
+    <message>
+        <source>%1, %2 at Z* = %3, r from %4 to %5 Bohr radii</source>
+        <translation>%1, %2 bei Z* = %3, r von %4 bis %5 Bohr-Radien</translation>
+    </message>
+    <message>
+        <source>Radial distribution</source>
+        <translation>Radiale Verteilung</translation>
+    </message>
+    <message>
+        <source>Radial function</source>
+        <translation>Radialfunktion</translation>
+    </message>
+    <message>
+        <source>no orbital</source>
+        <translation>kein Orbital</translation>
+    </message>
+    <message>
+        <source>the real atom&apos;s %1 dashed</source>
+        <translation>%1 des realen Atoms gestrichelt</translation>
+    </message>
+    <message>
+        <source>Angular function: no orbital</source>
+        <translation>Winkelfunktion: kein Orbital</translation>
+    </message>
+    <message>
+        <source>in the xy plane</source>
+        <translation>in der xy-Ebene</translation>
+    </message>
+    <message>
+        <source>in the xz plane</source>
+        <translation>in der xz-Ebene</translation>
+    </message>
+    <message>
+        <source>in the yz plane</source>
+        <translation>in der yz-Ebene</translation>
+    </message>
+    <message>
+        <source>on the cone 45° above the xy plane</source>
+        <translation>auf dem Kegel 45° über der xy-Ebene</translation>
+    </message>
+    <message>
+        <source>in the plane bisecting x and y</source>
+        <translation>in der winkelhalbierenden Ebene von x und y</translation>
+    </message>
+    <message>
+        <source>in no plane</source>
+        <translation>in keiner Ebene</translation>
+    </message>
+    <message>
+        <source>Angular function %1 %2, %3, %4</source>
+        <translation>Winkelfunktion %1 %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>quadriert</translation>
+    </message>
+    <message>
+        <source>lobes coloured by sign</source>
+        <translation>Keulen nach Vorzeichen gefärbt</translation>
+    </message>
+    <message>
+        <source>a nodal plane: the function is zero here</source>
+        <translation>eine Knotenebene: die Funktion ist hier null</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1262,22 @@ Edit</source>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe</source>
+        <translation>Für Farbenblinde</translation>
+    </message>
+    <message>
+        <source>Line styles</source>
+        <translation>Linienstile</translation>
     </message>
 </context>
 <context>

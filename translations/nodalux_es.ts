@@ -39,6 +39,189 @@ el menú Archivo/Guardar gráfico o Ctrl+S.</translation>
     </message>
 </context>
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Effective nuclear charge, Z*</source>
+        <translation>Carga nuclear efectiva, Z*</translation>
+    </message>
+    <message>
+        <source>Several values separated by commas draw every ticked orbital at each; 4s=2.2 gives 4s a Z* of its own.</source>
+        <translation>Varios valores separados por comas dibujan cada orbital marcado con cada uno; 4s=2.2 da a 4s su propio Z*.</translation>
+    </message>
+    <message>
+        <source>Unticks every orbital.</source>
+        <translation>Desmarca todos los orbitales.</translation>
+    </message>
+    <message>
+        <source>Orbital %1</source>
+        <translation>Orbital %1</translation>
+    </message>
+    <message>
+        <source>Maximum Bohr radius</source>
+        <translation>Radio de Bohr máximo</translation>
+    </message>
+    <message>
+        <source>The largest distance r plotted, in Bohr radii.</source>
+        <translation>La mayor distancia r representada, en radios de Bohr.</translation>
+    </message>
+    <message>
+        <source>Show radial distribution function, R² r², not R</source>
+        <translation>Mostrar la función de distribución radial R² r², no R</translation>
+    </message>
+    <message>
+        <source>Ticked: the probability per radial distance, R² r². Not ticked: R itself.</source>
+        <translation>Marcado: la probabilidad por distancia radial, R² r². Sin marcar: la propia R.</translation>
+    </message>
+    <message>
+        <source>r runs from minus to plus the maximum radius.</source>
+        <translation>r va de menos a más el radio máximo.</translation>
+    </message>
+    <message>
+        <source>Switches to the angular plot.</source>
+        <translation>Cambia a la gráfica angular.</translation>
+    </message>
+    <message>
+        <source>xy plane, θ=90°</source>
+        <translation>plano xy, θ=90°</translation>
+    </message>
+    <message>
+        <source>xz plane, φ=0°</source>
+        <translation>plano xz, φ=0°</translation>
+    </message>
+    <message>
+        <source>yz plane, φ=90°</source>
+        <translation>plano yz, φ=90°</translation>
+    </message>
+    <message>
+        <source>fixed z above xy plane, θ=45°</source>
+        <translation>z fijo sobre el plano xy, θ=45°</translation>
+    </message>
+    <message>
+        <source>plane bisecting x and y, φ=45°</source>
+        <translation>plano bisector de x e y, φ=45°</translation>
+    </message>
+    <message>
+        <source>Plots the square of the angular function.</source>
+        <translation>Dibuja el cuadrado de la función angular.</translation>
+    </message>
+    <message>
+        <source>Switches to the radial plot.</source>
+        <translation>Cambia a la gráfica radial.</translation>
+    </message>
+    <message>
+        <source>Line thickness %1</source>
+        <translation>Grosor de línea %1</translation>
+    </message>
+    <message>
+        <source>Font size %1</source>
+        <translation>Tamaño de letra %1</translation>
+    </message>
+    <message>
+        <source>Saving size %1 times window size</source>
+        <translation>Tamaño al guardar: %1 veces el de la ventana</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>Tamaño de la ventana</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>The classic colours, or colours that readers with colour blindness tell apart.</source>
+        <translation>Los colores clásicos, o colores que también distinguen las personas daltónicas.</translation>
+    </message>
+    <message>
+        <source>Each orbital&apos;s curve in a dash pattern of its own, for printing in black and white.</source>
+        <translation>La curva de cada orbital con su propio patrón de trazos, para imprimir en blanco y negro.</translation>
+    </message>
+    <message>
+        <source>Printed and saved plots carry the date and time.</source>
+        <translation>Las gráficas impresas y guardadas llevan la fecha y la hora.</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>An element&apos;s symbol or name; the list below shows the matching elements.</source>
+        <translation>Símbolo o nombre de un elemento; la lista de abajo muestra los elementos que coinciden.</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Orbital</source>
+        <translation>Orbital</translation>
+    </message>
+    <message>
+        <source>The orbital whose Z* Slater&apos;s rules work out.</source>
+        <translation>El orbital cuyo Z* calculan las reglas de Slater.</translation>
+    </message>
+    <message>
+        <source>Subshells of the real atom</source>
+        <translation>Subcapas del átomo real</translation>
+    </message>
+    <message>
+        <source>Ticked subshells are drawn dashed, from the self-consistent atom.</source>
+        <translation>Las subcapas marcadas se dibujan a trazos, a partir del átomo autoconsistente.</translation>
+    </message>
+    <message>
+        <source>Principal quantum number n</source>
+        <translation>Número cuántico principal n</translation>
+    </message>
+    <message>
+        <source>Enclosed probability</source>
+        <translation>Probabilidad encerrada</translation>
+    </message>
+    <message>
+        <source>The surface encloses this share of the probability.</source>
+        <translation>La superficie encierra esta parte de la probabilidad.</translation>
+    </message>
+    <message>
+        <source>Mesh size</source>
+        <translation>Tamaño de la malla</translation>
+    </message>
+    <message>
+        <source>Probability table</source>
+        <translation>Tabla de probabilidades</translation>
+    </message>
+    <message>
+        <source>Download site</source>
+        <translation>Sitio de descarga</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Progreso de la descarga</translation>
+    </message>
+    <message>
+        <source>Downloads the newer version to the desktop.</source>
+        <translation>Descarga la versión más reciente al escritorio.</translation>
+    </message>
+    <message>
+        <source>Opens the radial plot.</source>
+        <translation>Abre la gráfica radial.</translation>
+    </message>
+    <message>
+        <source>Opens the angular plot.</source>
+        <translation>Abre la gráfica angular.</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Cierra el programa.</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfica</translation>
+    </message>
+    <message>
+        <source>The plot follows every change in the choosers.</source>
+        <translation>La gráfica sigue cada cambio en las ventanas de selección.</translation>
+    </message>
+</context>
+<context>
     <name>FileMenu</name>
     <message>
         <source>&amp;File</source>
@@ -395,6 +578,97 @@ Marque un orbital e indique un Z* y un radio en la ventana de la función radial
     <message>
         <source>plane x=y</source>
         <translation>plano x=y</translation>
+    </message>
+</context>
+<context>
+    <name>PlotSummary</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 at Z* = %2</source>
+        <translation>%1 con Z* = %2</translation>
+    </message>
+    <message>
+        <source>%1 has a node at %2</source>
+        <translation>%1 tiene un nodo en %2</translation>
+    </message>
+    <message>
+        <source>%1 has nodes at %2</source>
+        <translation>%1 tiene nodos en %2</translation>
+    </message>
+    <message>
+        <source>%1 is most probable at %2, its mean radius is %3</source>
+        <translation>%1 es más probable en %2, su radio medio es %3</translation>
+    </message>
+    <message>
+        <source>Radial plot: no orbital is ticked</source>
+        <translation>Gráfica radial: ningún orbital marcado</translation>
+    </message>
+    <message>
+        <source>%1, %2 at Z* = %3, r from %4 to %5 Bohr radii</source>
+        <translation>%1, %2 con Z* = %3, r de %4 a %5 radios de Bohr</translation>
+    </message>
+    <message>
+        <source>Radial distribution</source>
+        <translation>Distribución radial</translation>
+    </message>
+    <message>
+        <source>Radial function</source>
+        <translation>Función radial</translation>
+    </message>
+    <message>
+        <source>no orbital</source>
+        <translation>ningún orbital</translation>
+    </message>
+    <message>
+        <source>the real atom&apos;s %1 dashed</source>
+        <translation>%1 del átomo real a trazos</translation>
+    </message>
+    <message>
+        <source>Angular function: no orbital</source>
+        <translation>Función angular: ningún orbital</translation>
+    </message>
+    <message>
+        <source>in the xy plane</source>
+        <translation>en el plano xy</translation>
+    </message>
+    <message>
+        <source>in the xz plane</source>
+        <translation>en el plano xz</translation>
+    </message>
+    <message>
+        <source>in the yz plane</source>
+        <translation>en el plano yz</translation>
+    </message>
+    <message>
+        <source>on the cone 45° above the xy plane</source>
+        <translation>en el cono a 45° sobre el plano xy</translation>
+    </message>
+    <message>
+        <source>in the plane bisecting x and y</source>
+        <translation>en el plano bisector de x e y</translation>
+    </message>
+    <message>
+        <source>in no plane</source>
+        <translation>en ningún plano</translation>
+    </message>
+    <message>
+        <source>Angular function %1 %2, %3, %4</source>
+        <translation>Función angular %1 %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>al cuadrado</translation>
+    </message>
+    <message>
+        <source>lobes coloured by sign</source>
+        <translation>lóbulos coloreados según el signo</translation>
+    </message>
+    <message>
+        <source>a nodal plane: the function is zero here</source>
+        <translation>un plano nodal: aquí la función es cero</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1261,22 @@ en vivo</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásicos</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe</source>
+        <translation>Para daltónicos</translation>
+    </message>
+    <message>
+        <source>Line styles</source>
+        <translation>Estilos de línea</translation>
     </message>
 </context>
 <context>

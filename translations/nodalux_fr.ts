@@ -40,6 +40,189 @@ graphique ou Ctrl+S.</translation>
     </message>
 </context>
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Effective nuclear charge, Z*</source>
+        <translation>Charge nucléaire effective, Z*</translation>
+    </message>
+    <message>
+        <source>Several values separated by commas draw every ticked orbital at each; 4s=2.2 gives 4s a Z* of its own.</source>
+        <translation>Plusieurs valeurs séparées par des virgules tracent chaque orbitale cochée pour chacune ; 4s=2.2 donne à 4s son propre Z*.</translation>
+    </message>
+    <message>
+        <source>Unticks every orbital.</source>
+        <translation>Décoche toutes les orbitales.</translation>
+    </message>
+    <message>
+        <source>Orbital %1</source>
+        <translation>Orbitale %1</translation>
+    </message>
+    <message>
+        <source>Maximum Bohr radius</source>
+        <translation>Rayon de Bohr maximal</translation>
+    </message>
+    <message>
+        <source>The largest distance r plotted, in Bohr radii.</source>
+        <translation>La plus grande distance r tracée, en rayons de Bohr.</translation>
+    </message>
+    <message>
+        <source>Show radial distribution function, R² r², not R</source>
+        <translation>Afficher la fonction de distribution radiale R² r², pas R</translation>
+    </message>
+    <message>
+        <source>Ticked: the probability per radial distance, R² r². Not ticked: R itself.</source>
+        <translation>Coché : la probabilité par distance radiale, R² r². Non coché : R elle-même.</translation>
+    </message>
+    <message>
+        <source>r runs from minus to plus the maximum radius.</source>
+        <translation>r va de moins à plus le rayon maximal.</translation>
+    </message>
+    <message>
+        <source>Switches to the angular plot.</source>
+        <translation>Passe au tracé angulaire.</translation>
+    </message>
+    <message>
+        <source>xy plane, θ=90°</source>
+        <translation>plan xy, θ=90°</translation>
+    </message>
+    <message>
+        <source>xz plane, φ=0°</source>
+        <translation>plan xz, φ=0°</translation>
+    </message>
+    <message>
+        <source>yz plane, φ=90°</source>
+        <translation>plan yz, φ=90°</translation>
+    </message>
+    <message>
+        <source>fixed z above xy plane, θ=45°</source>
+        <translation>z fixe au-dessus du plan xy, θ=45°</translation>
+    </message>
+    <message>
+        <source>plane bisecting x and y, φ=45°</source>
+        <translation>plan bissecteur de x et y, φ=45°</translation>
+    </message>
+    <message>
+        <source>Plots the square of the angular function.</source>
+        <translation>Trace le carré de la fonction angulaire.</translation>
+    </message>
+    <message>
+        <source>Switches to the radial plot.</source>
+        <translation>Passe au tracé radial.</translation>
+    </message>
+    <message>
+        <source>Line thickness %1</source>
+        <translation>Épaisseur de trait %1</translation>
+    </message>
+    <message>
+        <source>Font size %1</source>
+        <translation>Taille de police %1</translation>
+    </message>
+    <message>
+        <source>Saving size %1 times window size</source>
+        <translation>Taille d&apos;enregistrement : %1 fois la taille de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>Taille de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>The classic colours, or colours that readers with colour blindness tell apart.</source>
+        <translation>Les couleurs classiques, ou des couleurs que distinguent aussi les personnes daltoniennes.</translation>
+    </message>
+    <message>
+        <source>Each orbital&apos;s curve in a dash pattern of its own, for printing in black and white.</source>
+        <translation>La courbe de chaque orbitale avec son propre motif de tirets, pour l&apos;impression en noir et blanc.</translation>
+    </message>
+    <message>
+        <source>Printed and saved plots carry the date and time.</source>
+        <translation>Les tracés imprimés et enregistrés portent la date et l&apos;heure.</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>An element&apos;s symbol or name; the list below shows the matching elements.</source>
+        <translation>Symbole ou nom d&apos;un élément ; la liste ci-dessous montre les éléments correspondants.</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Orbital</source>
+        <translation>Orbitale</translation>
+    </message>
+    <message>
+        <source>The orbital whose Z* Slater&apos;s rules work out.</source>
+        <translation>L&apos;orbitale dont les règles de Slater calculent le Z*.</translation>
+    </message>
+    <message>
+        <source>Subshells of the real atom</source>
+        <translation>Sous-couches de l&apos;atome réel</translation>
+    </message>
+    <message>
+        <source>Ticked subshells are drawn dashed, from the self-consistent atom.</source>
+        <translation>Les sous-couches cochées sont tracées en tirets, d&apos;après l&apos;atome autocohérent.</translation>
+    </message>
+    <message>
+        <source>Principal quantum number n</source>
+        <translation>Nombre quantique principal n</translation>
+    </message>
+    <message>
+        <source>Enclosed probability</source>
+        <translation>Probabilité enfermée</translation>
+    </message>
+    <message>
+        <source>The surface encloses this share of the probability.</source>
+        <translation>La surface enferme cette part de la probabilité.</translation>
+    </message>
+    <message>
+        <source>Mesh size</source>
+        <translation>Taille du maillage</translation>
+    </message>
+    <message>
+        <source>Probability table</source>
+        <translation>Table des probabilités</translation>
+    </message>
+    <message>
+        <source>Download site</source>
+        <translation>Site de téléchargement</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Progression du téléchargement</translation>
+    </message>
+    <message>
+        <source>Downloads the newer version to the desktop.</source>
+        <translation>Télécharge la nouvelle version sur le bureau.</translation>
+    </message>
+    <message>
+        <source>Opens the radial plot.</source>
+        <translation>Ouvre le tracé radial.</translation>
+    </message>
+    <message>
+        <source>Opens the angular plot.</source>
+        <translation>Ouvre le tracé angulaire.</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Quitte le programme.</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Tracé</translation>
+    </message>
+    <message>
+        <source>The plot follows every change in the choosers.</source>
+        <translation>Le tracé suit chaque modification dans les fenêtres de choix.</translation>
+    </message>
+</context>
+<context>
     <name>FileMenu</name>
     <message>
         <source>&amp;File</source>
@@ -396,6 +579,97 @@ Cochez une orbitale et donnez un Z* et un rayon dans la fenêtre de la fonction 
     <message>
         <source>plane x=y</source>
         <translation>plan x=y</translation>
+    </message>
+</context>
+<context>
+    <name>PlotSummary</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 at Z* = %2</source>
+        <translation>%1 pour Z* = %2</translation>
+    </message>
+    <message>
+        <source>%1 has a node at %2</source>
+        <translation>%1 a un nœud à %2</translation>
+    </message>
+    <message>
+        <source>%1 has nodes at %2</source>
+        <translation>%1 a des nœuds à %2</translation>
+    </message>
+    <message>
+        <source>%1 is most probable at %2, its mean radius is %3</source>
+        <translation>%1 est le plus probable à %2, son rayon moyen est %3</translation>
+    </message>
+    <message>
+        <source>Radial plot: no orbital is ticked</source>
+        <translation>Tracé radial : aucune orbitale n&apos;est cochée</translation>
+    </message>
+    <message>
+        <source>%1, %2 at Z* = %3, r from %4 to %5 Bohr radii</source>
+        <translation>%1, %2 pour Z* = %3, r de %4 à %5 rayons de Bohr</translation>
+    </message>
+    <message>
+        <source>Radial distribution</source>
+        <translation>Distribution radiale</translation>
+    </message>
+    <message>
+        <source>Radial function</source>
+        <translation>Fonction radiale</translation>
+    </message>
+    <message>
+        <source>no orbital</source>
+        <translation>aucune orbitale</translation>
+    </message>
+    <message>
+        <source>the real atom&apos;s %1 dashed</source>
+        <translation>%1 de l&apos;atome réel en tirets</translation>
+    </message>
+    <message>
+        <source>Angular function: no orbital</source>
+        <translation>Fonction angulaire : aucune orbitale</translation>
+    </message>
+    <message>
+        <source>in the xy plane</source>
+        <translation>dans le plan xy</translation>
+    </message>
+    <message>
+        <source>in the xz plane</source>
+        <translation>dans le plan xz</translation>
+    </message>
+    <message>
+        <source>in the yz plane</source>
+        <translation>dans le plan yz</translation>
+    </message>
+    <message>
+        <source>on the cone 45° above the xy plane</source>
+        <translation>sur le cône à 45° au-dessus du plan xy</translation>
+    </message>
+    <message>
+        <source>in the plane bisecting x and y</source>
+        <translation>dans le plan bissecteur de x et y</translation>
+    </message>
+    <message>
+        <source>in no plane</source>
+        <translation>dans aucun plan</translation>
+    </message>
+    <message>
+        <source>Angular function %1 %2, %3, %4</source>
+        <translation>Fonction angulaire %1 %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>au carré</translation>
+    </message>
+    <message>
+        <source>lobes coloured by sign</source>
+        <translation>lobes colorés selon le signe</translation>
+    </message>
+    <message>
+        <source>a nodal plane: the function is zero here</source>
+        <translation>un plan nodal : la fonction y est nulle</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1262,22 @@ en direct</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classiques</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe</source>
+        <translation>Pour daltoniens</translation>
+    </message>
+    <message>
+        <source>Line styles</source>
+        <translation>Styles de trait</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,189 @@ o menu Arquivo/Salvar gráfico ou Ctrl+S.</translation>
     </message>
 </context>
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Effective nuclear charge, Z*</source>
+        <translation>Carga nuclear efetiva, Z*</translation>
+    </message>
+    <message>
+        <source>Several values separated by commas draw every ticked orbital at each; 4s=2.2 gives 4s a Z* of its own.</source>
+        <translation>Vários valores separados por vírgulas desenham cada orbital marcado com cada um; 4s=2.2 dá a 4s seu próprio Z*.</translation>
+    </message>
+    <message>
+        <source>Unticks every orbital.</source>
+        <translation>Desmarca todos os orbitais.</translation>
+    </message>
+    <message>
+        <source>Orbital %1</source>
+        <translation>Orbital %1</translation>
+    </message>
+    <message>
+        <source>Maximum Bohr radius</source>
+        <translation>Raio de Bohr máximo</translation>
+    </message>
+    <message>
+        <source>The largest distance r plotted, in Bohr radii.</source>
+        <translation>A maior distância r representada, em raios de Bohr.</translation>
+    </message>
+    <message>
+        <source>Show radial distribution function, R² r², not R</source>
+        <translation>Mostrar a função de distribuição radial R² r², não R</translation>
+    </message>
+    <message>
+        <source>Ticked: the probability per radial distance, R² r². Not ticked: R itself.</source>
+        <translation>Marcado: a probabilidade por distância radial, R² r². Desmarcado: a própria R.</translation>
+    </message>
+    <message>
+        <source>r runs from minus to plus the maximum radius.</source>
+        <translation>r vai de menos a mais o raio máximo.</translation>
+    </message>
+    <message>
+        <source>Switches to the angular plot.</source>
+        <translation>Muda para o gráfico angular.</translation>
+    </message>
+    <message>
+        <source>xy plane, θ=90°</source>
+        <translation>plano xy, θ=90°</translation>
+    </message>
+    <message>
+        <source>xz plane, φ=0°</source>
+        <translation>plano xz, φ=0°</translation>
+    </message>
+    <message>
+        <source>yz plane, φ=90°</source>
+        <translation>plano yz, φ=90°</translation>
+    </message>
+    <message>
+        <source>fixed z above xy plane, θ=45°</source>
+        <translation>z fixo acima do plano xy, θ=45°</translation>
+    </message>
+    <message>
+        <source>plane bisecting x and y, φ=45°</source>
+        <translation>plano bissetor de x e y, φ=45°</translation>
+    </message>
+    <message>
+        <source>Plots the square of the angular function.</source>
+        <translation>Desenha o quadrado da função angular.</translation>
+    </message>
+    <message>
+        <source>Switches to the radial plot.</source>
+        <translation>Muda para o gráfico radial.</translation>
+    </message>
+    <message>
+        <source>Line thickness %1</source>
+        <translation>Espessura da linha %1</translation>
+    </message>
+    <message>
+        <source>Font size %1</source>
+        <translation>Tamanho da fonte %1</translation>
+    </message>
+    <message>
+        <source>Saving size %1 times window size</source>
+        <translation>Tamanho ao salvar: %1 vezes o da janela</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>Tamanho da janela</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>The classic colours, or colours that readers with colour blindness tell apart.</source>
+        <translation>As cores clássicas, ou cores que também pessoas daltônicas distinguem.</translation>
+    </message>
+    <message>
+        <source>Each orbital&apos;s curve in a dash pattern of its own, for printing in black and white.</source>
+        <translation>A curva de cada orbital com seu próprio padrão de traços, para impressão em preto e branco.</translation>
+    </message>
+    <message>
+        <source>Printed and saved plots carry the date and time.</source>
+        <translation>Os gráficos impressos e salvos levam a data e a hora.</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>An element&apos;s symbol or name; the list below shows the matching elements.</source>
+        <translation>Símbolo ou nome de um elemento; a lista abaixo mostra os elementos correspondentes.</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Orbital</source>
+        <translation>Orbital</translation>
+    </message>
+    <message>
+        <source>The orbital whose Z* Slater&apos;s rules work out.</source>
+        <translation>O orbital cujo Z* as regras de Slater calculam.</translation>
+    </message>
+    <message>
+        <source>Subshells of the real atom</source>
+        <translation>Subcamadas do átomo real</translation>
+    </message>
+    <message>
+        <source>Ticked subshells are drawn dashed, from the self-consistent atom.</source>
+        <translation>As subcamadas marcadas são desenhadas tracejadas, a partir do átomo autoconsistente.</translation>
+    </message>
+    <message>
+        <source>Principal quantum number n</source>
+        <translation>Número quântico principal n</translation>
+    </message>
+    <message>
+        <source>Enclosed probability</source>
+        <translation>Probabilidade englobada</translation>
+    </message>
+    <message>
+        <source>The surface encloses this share of the probability.</source>
+        <translation>A superfície engloba esta parte da probabilidade.</translation>
+    </message>
+    <message>
+        <source>Mesh size</source>
+        <translation>Tamanho da malha</translation>
+    </message>
+    <message>
+        <source>Probability table</source>
+        <translation>Tabela de probabilidades</translation>
+    </message>
+    <message>
+        <source>Download site</source>
+        <translation>Site de download</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Progresso do download</translation>
+    </message>
+    <message>
+        <source>Downloads the newer version to the desktop.</source>
+        <translation>Baixa a versão mais nova para a área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Opens the radial plot.</source>
+        <translation>Abre o gráfico radial.</translation>
+    </message>
+    <message>
+        <source>Opens the angular plot.</source>
+        <translation>Abre o gráfico angular.</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Encerra o programa.</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>The plot follows every change in the choosers.</source>
+        <translation>O gráfico acompanha cada mudança nas janelas de seleção.</translation>
+    </message>
+</context>
+<context>
     <name>FileMenu</name>
     <message>
         <source>&amp;File</source>
@@ -395,6 +578,97 @@ Marque um orbital e informe um Z* e um raio na janela da função radial.</trans
     <message>
         <source>plane x=y</source>
         <translation>plano x=y</translation>
+    </message>
+</context>
+<context>
+    <name>PlotSummary</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 at Z* = %2</source>
+        <translation>%1 com Z* = %2</translation>
+    </message>
+    <message>
+        <source>%1 has a node at %2</source>
+        <translation>%1 tem um nó em %2</translation>
+    </message>
+    <message>
+        <source>%1 has nodes at %2</source>
+        <translation>%1 tem nós em %2</translation>
+    </message>
+    <message>
+        <source>%1 is most probable at %2, its mean radius is %3</source>
+        <translation>%1 é mais provável em %2, seu raio médio é %3</translation>
+    </message>
+    <message>
+        <source>Radial plot: no orbital is ticked</source>
+        <translation>Gráfico radial: nenhum orbital marcado</translation>
+    </message>
+    <message>
+        <source>%1, %2 at Z* = %3, r from %4 to %5 Bohr radii</source>
+        <translation>%1, %2 com Z* = %3, r de %4 a %5 raios de Bohr</translation>
+    </message>
+    <message>
+        <source>Radial distribution</source>
+        <translation>Distribuição radial</translation>
+    </message>
+    <message>
+        <source>Radial function</source>
+        <translation>Função radial</translation>
+    </message>
+    <message>
+        <source>no orbital</source>
+        <translation>nenhum orbital</translation>
+    </message>
+    <message>
+        <source>the real atom&apos;s %1 dashed</source>
+        <translation>%1 do átomo real tracejado</translation>
+    </message>
+    <message>
+        <source>Angular function: no orbital</source>
+        <translation>Função angular: nenhum orbital</translation>
+    </message>
+    <message>
+        <source>in the xy plane</source>
+        <translation>no plano xy</translation>
+    </message>
+    <message>
+        <source>in the xz plane</source>
+        <translation>no plano xz</translation>
+    </message>
+    <message>
+        <source>in the yz plane</source>
+        <translation>no plano yz</translation>
+    </message>
+    <message>
+        <source>on the cone 45° above the xy plane</source>
+        <translation>no cone a 45° acima do plano xy</translation>
+    </message>
+    <message>
+        <source>in the plane bisecting x and y</source>
+        <translation>no plano bissetor de x e y</translation>
+    </message>
+    <message>
+        <source>in no plane</source>
+        <translation>em nenhum plano</translation>
+    </message>
+    <message>
+        <source>Angular function %1 %2, %3, %4</source>
+        <translation>Função angular %1 %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>ao quadrado</translation>
+    </message>
+    <message>
+        <source>lobes coloured by sign</source>
+        <translation>lobos coloridos conforme o sinal</translation>
+    </message>
+    <message>
+        <source>a nodal plane: the function is zero here</source>
+        <translation>um plano nodal: aqui a função é zero</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1261,22 @@ ao vivo</translation>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clássicas</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe</source>
+        <translation>Para daltônicos</translation>
+    </message>
+    <message>
+        <source>Line styles</source>
+        <translation>Estilos de linha</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,189 @@ use menu File/Save Plot or CTRL-S.</source>
     </message>
 </context>
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Effective nuclear charge, Z*</source>
+        <translation>有效核电荷 Z*</translation>
+    </message>
+    <message>
+        <source>Several values separated by commas draw every ticked orbital at each; 4s=2.2 gives 4s a Z* of its own.</source>
+        <translation>用逗号分隔的多个值会为每个勾选的轨道逐一绘制；4s=2.2 给 4s 单独的 Z*。</translation>
+    </message>
+    <message>
+        <source>Unticks every orbital.</source>
+        <translation>取消勾选所有轨道。</translation>
+    </message>
+    <message>
+        <source>Orbital %1</source>
+        <translation>轨道 %1</translation>
+    </message>
+    <message>
+        <source>Maximum Bohr radius</source>
+        <translation>最大玻尔半径</translation>
+    </message>
+    <message>
+        <source>The largest distance r plotted, in Bohr radii.</source>
+        <translation>绘制的最大距离 r，以玻尔半径为单位。</translation>
+    </message>
+    <message>
+        <source>Show radial distribution function, R² r², not R</source>
+        <translation>显示径向分布函数 R² r²，而非 R</translation>
+    </message>
+    <message>
+        <source>Ticked: the probability per radial distance, R² r². Not ticked: R itself.</source>
+        <translation>勾选：单位径向距离的概率 R² r²。不勾选：R 本身。</translation>
+    </message>
+    <message>
+        <source>r runs from minus to plus the maximum radius.</source>
+        <translation>r 从负的最大半径延伸到正的最大半径。</translation>
+    </message>
+    <message>
+        <source>Switches to the angular plot.</source>
+        <translation>切换到角向图。</translation>
+    </message>
+    <message>
+        <source>xy plane, θ=90°</source>
+        <translation>xy 平面，θ=90°</translation>
+    </message>
+    <message>
+        <source>xz plane, φ=0°</source>
+        <translation>xz 平面，φ=0°</translation>
+    </message>
+    <message>
+        <source>yz plane, φ=90°</source>
+        <translation>yz 平面，φ=90°</translation>
+    </message>
+    <message>
+        <source>fixed z above xy plane, θ=45°</source>
+        <translation>xy 平面上方固定 z，θ=45°</translation>
+    </message>
+    <message>
+        <source>plane bisecting x and y, φ=45°</source>
+        <translation>x 与 y 的角平分面，φ=45°</translation>
+    </message>
+    <message>
+        <source>Plots the square of the angular function.</source>
+        <translation>绘制角向函数的平方。</translation>
+    </message>
+    <message>
+        <source>Switches to the radial plot.</source>
+        <translation>切换到径向图。</translation>
+    </message>
+    <message>
+        <source>Line thickness %1</source>
+        <translation>线宽 %1</translation>
+    </message>
+    <message>
+        <source>Font size %1</source>
+        <translation>字号 %1</translation>
+    </message>
+    <message>
+        <source>Saving size %1 times window size</source>
+        <translation>保存尺寸：窗口大小的 %1 倍</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>窗口大小</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>The classic colours, or colours that readers with colour blindness tell apart.</source>
+        <translation>经典颜色，或色盲读者也能分辨的颜色。</translation>
+    </message>
+    <message>
+        <source>Each orbital&apos;s curve in a dash pattern of its own, for printing in black and white.</source>
+        <translation>每条轨道曲线使用各自的虚线样式，便于黑白打印。</translation>
+    </message>
+    <message>
+        <source>Printed and saved plots carry the date and time.</source>
+        <translation>打印和保存的图带有日期和时间。</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>元素</translation>
+    </message>
+    <message>
+        <source>An element&apos;s symbol or name; the list below shows the matching elements.</source>
+        <translation>元素符号或名称；下方列表显示匹配的元素。</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>元素列表</translation>
+    </message>
+    <message>
+        <source>Orbital</source>
+        <translation>轨道</translation>
+    </message>
+    <message>
+        <source>The orbital whose Z* Slater&apos;s rules work out.</source>
+        <translation>由斯莱特规则计算 Z* 的轨道。</translation>
+    </message>
+    <message>
+        <source>Subshells of the real atom</source>
+        <translation>真实原子的亚层</translation>
+    </message>
+    <message>
+        <source>Ticked subshells are drawn dashed, from the self-consistent atom.</source>
+        <translation>勾选的亚层按自洽原子以虚线绘制。</translation>
+    </message>
+    <message>
+        <source>Principal quantum number n</source>
+        <translation>主量子数 n</translation>
+    </message>
+    <message>
+        <source>Enclosed probability</source>
+        <translation>包含的概率</translation>
+    </message>
+    <message>
+        <source>The surface encloses this share of the probability.</source>
+        <translation>该曲面包含这一比例的概率。</translation>
+    </message>
+    <message>
+        <source>Mesh size</source>
+        <translation>网格尺寸</translation>
+    </message>
+    <message>
+        <source>Probability table</source>
+        <translation>概率表</translation>
+    </message>
+    <message>
+        <source>Download site</source>
+        <translation>下载网站</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>下载进度</translation>
+    </message>
+    <message>
+        <source>Downloads the newer version to the desktop.</source>
+        <translation>将较新版本下载到桌面。</translation>
+    </message>
+    <message>
+        <source>Opens the radial plot.</source>
+        <translation>打开径向图。</translation>
+    </message>
+    <message>
+        <source>Opens the angular plot.</source>
+        <translation>打开角向图。</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>退出程序。</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>图</translation>
+    </message>
+    <message>
+        <source>The plot follows every change in the choosers.</source>
+        <translation>图会随选择窗口中的每次更改而更新。</translation>
+    </message>
+</context>
+<context>
     <name>FileMenu</name>
     <message>
         <source>&amp;File</source>
@@ -393,6 +576,97 @@ Tick an orbital and give a Z* and a radius in the radial function window.</sourc
     <message>
         <source>plane x=y</source>
         <translation>x=y 平面</translation>
+    </message>
+</context>
+<context>
+    <name>PlotSummary</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>%1 at Z* = %2</source>
+        <translation>Z* = %2 时的 %1</translation>
+    </message>
+    <message>
+        <source>%1 has a node at %2</source>
+        <translation>%1 在 %2 处有一个节点</translation>
+    </message>
+    <message>
+        <source>%1 has nodes at %2</source>
+        <translation>%1 在 %2 处有节点</translation>
+    </message>
+    <message>
+        <source>%1 is most probable at %2, its mean radius is %3</source>
+        <translation>%1 的最可能半径为 %2，平均半径为 %3</translation>
+    </message>
+    <message>
+        <source>Radial plot: no orbital is ticked</source>
+        <translation>径向图：未勾选任何轨道</translation>
+    </message>
+    <message>
+        <source>%1, %2 at Z* = %3, r from %4 to %5 Bohr radii</source>
+        <translation>%1，%2，Z* = %3，r 从 %4 到 %5 玻尔半径</translation>
+    </message>
+    <message>
+        <source>Radial distribution</source>
+        <translation>径向分布</translation>
+    </message>
+    <message>
+        <source>Radial function</source>
+        <translation>径向函数</translation>
+    </message>
+    <message>
+        <source>no orbital</source>
+        <translation>无轨道</translation>
+    </message>
+    <message>
+        <source>the real atom&apos;s %1 dashed</source>
+        <translation>真实原子的 %1 以虚线表示</translation>
+    </message>
+    <message>
+        <source>Angular function: no orbital</source>
+        <translation>角向函数：无轨道</translation>
+    </message>
+    <message>
+        <source>in the xy plane</source>
+        <translation>在 xy 平面内</translation>
+    </message>
+    <message>
+        <source>in the xz plane</source>
+        <translation>在 xz 平面内</translation>
+    </message>
+    <message>
+        <source>in the yz plane</source>
+        <translation>在 yz 平面内</translation>
+    </message>
+    <message>
+        <source>on the cone 45° above the xy plane</source>
+        <translation>在 xy 平面上方 45° 的圆锥面上</translation>
+    </message>
+    <message>
+        <source>in the plane bisecting x and y</source>
+        <translation>在 x 与 y 的角平分面内</translation>
+    </message>
+    <message>
+        <source>in no plane</source>
+        <translation>不在任何平面内</translation>
+    </message>
+    <message>
+        <source>Angular function %1 %2, %3, %4</source>
+        <translation>角向函数 %1 %2，%3，%4</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>平方</translation>
+    </message>
+    <message>
+        <source>lobes coloured by sign</source>
+        <translation>波瓣按符号着色</translation>
+    </message>
+    <message>
+        <source>a nodal plane: the function is zero here</source>
+        <translation>节面：函数在此处为零</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1259,22 @@ Edit</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe</source>
+        <translation>色盲友好</translation>
+    </message>
+    <message>
+        <source>Line styles</source>
+        <translation>线型</translation>
     </message>
 </context>
 <context>

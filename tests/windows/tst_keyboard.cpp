@@ -165,6 +165,7 @@ void TestKeyboard::focusOrder_data() {
     QTest::newRow("preferences") << "preferences"
                                  << QStringList{"RadioButton1(0)",   "RadioButton2(0)",
                                                 "PopupMenu1",        "RadioButton4(0)",
+                                                "PopupMenu2",        "CheckBoxLineStyles",
                                                 "CheckBoxTimestamp", "PushButton1"};
     // The real atom's subshells are reached once it is ticked.
     QTest::newRow("Slater") << "slater"
