@@ -1022,6 +1022,10 @@ Bitte den Link im Browser öffnen.</translation>
         <source>Orbital surface</source>
         <translation>Orbitalfläche</translation>
     </message>
+    <message>
+        <source>The 3-D view needs OpenGL, which this display does not offer.</source>
+        <translation>Die 3-D-Ansicht braucht OpenGL, das diese Anzeige nicht bietet.</translation>
+    </message>
 </context>
 <context>
     <name>nodalux::WindowAngchoice</name>

@@ -1021,6 +1021,10 @@ Abra el enlace en un navegador.</translation>
         <source>Orbital surface</source>
         <translation>Superficie del orbital</translation>
     </message>
+    <message>
+        <source>The 3-D view needs OpenGL, which this display does not offer.</source>
+        <translation>La vista 3-D necesita OpenGL, que esta pantalla no ofrece.</translation>
+    </message>
 </context>
 <context>
     <name>nodalux::WindowAngchoice</name>

@@ -1022,6 +1022,10 @@ Ouvrez le lien dans un navigateur.</translation>
         <source>Orbital surface</source>
         <translation>Surface de l&apos;orbitale</translation>
     </message>
+    <message>
+        <source>The 3-D view needs OpenGL, which this display does not offer.</source>
+        <translation>La vue 3-D a besoin d&apos;OpenGL, que cet affichage n&apos;offre pas.</translation>
+    </message>
 </context>
 <context>
     <name>nodalux::WindowAngchoice</name>

@@ -1021,6 +1021,10 @@ Abra o link em um navegador.</translation>
         <source>Orbital surface</source>
         <translation>Superfície do orbital</translation>
     </message>
+    <message>
+        <source>The 3-D view needs OpenGL, which this display does not offer.</source>
+        <translation>A vista 3-D precisa de OpenGL, que esta tela não oferece.</translation>
+    </message>
 </context>
 <context>
     <name>nodalux::WindowAngchoice</name>

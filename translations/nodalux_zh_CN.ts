@@ -1019,6 +1019,10 @@ Please use a browser to access link.</source>
         <source>Orbital surface</source>
         <translation>轨道曲面</translation>
     </message>
+    <message>
+        <source>The 3-D view needs OpenGL, which this display does not offer.</source>
+        <translation>三维视图需要 OpenGL，而此显示环境不提供。</translation>
+    </message>
 </context>
 <context>
     <name>nodalux::WindowAngchoice</name>
