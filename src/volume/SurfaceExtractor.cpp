@@ -99,8 +99,12 @@ std::uint32_t Extractor::addVertex(Chunk& chunk, int p, int q, int r, int axes, 
     const int r2 = r + ((axes >> 2) & 1);
     const double fa = field * static_cast<double>(value(p, q, r)) - m_level;
     const double fb = field * static_cast<double>(value(p2, q2, r2)) - m_level;
-    // One end is inside (f > 0) and the other not, so fa - fb is never 0.
-    const double t = fa / (fa - fb);
+    // One end is inside (f > 0) and the other not, so fa - fb is never 0. An outside end may
+    // lie exactly on the level: kept a little off the grid point, the corners that edges
+    // meeting there give stay apart, and no triangle shrinks to a line when a slicer welds
+    // the corners by position.
+    constexpr double offPoint = 1.0 / 256;
+    const double t = std::clamp(fa / (fa - fb), offPoint, 1 - offPoint);
     const std::array<int, 3> a{p, q, r};
     const std::array<int, 3> b{p2, q2, r2};
     const std::array<double, 3> ga = gradient(p, q, r);

@@ -15,9 +15,13 @@ using nodalux::Mesh;
 
 namespace {
 
-Mesh surfaceOf2p() {
-    const nodalux::VolumeGrid g = nodalux::sampleOrbital(nodalux::Orbital3D{2, 1, 1.0}, 40);
+Mesh surfaceOf(nodalux::Orbital3D orbital, int size) {
+    const nodalux::VolumeGrid g = nodalux::sampleOrbital(orbital, size);
     return nodalux::extractSurface(g, nodalux::isoLevelFor(g, 0.9));
+}
+
+Mesh surfaceOf2p() {
+    return surfaceOf(nodalux::Orbital3D{2, 1, 1.0}, 40);
 }
 
 std::uint32_t readUint32(const std::string& s, std::size_t at) {
@@ -41,14 +45,29 @@ class TestMeshExport : public QObject {
     Q_OBJECT
 
 private slots:
+    void stlReadsBackWatertight_data();
     void stlReadsBackWatertight();
     void stlInMillimetres();
     void objReadsBack();
     void emptyMesh();
 };
 
+void TestMeshExport::stlReadsBackWatertight_data() {
+    QTest::addColumn<int>("principal");
+    QTest::addColumn<int>("angorbital");
+    QTest::addColumn<int>("size");
+    QTest::newRow("2p z, 40") << 2 << 1 << 40;
+    // The window's grid: 3p's level there falls on grid values, where corners of different
+    // edges once met at one grid point and welded into a knot.
+    QTest::newRow("3p z, 128") << 3 << 1 << 128;
+    QTest::newRow("3p x, 128") << 3 << 2 << 128;
+}
+
 void TestMeshExport::stlReadsBackWatertight() {
-    const Mesh mesh = surfaceOf2p();
+    QFETCH(int, principal);
+    QFETCH(int, angorbital);
+    QFETCH(int, size);
+    const Mesh mesh = surfaceOf(nodalux::Orbital3D{principal, angorbital, 1.0}, size);
     const std::string stl = nodalux::meshToStl(mesh);
     QCOMPARE(stl.size(), 84 + 50 * mesh.triangles.size());
     QVERIFY(stl.compare(0, 5, "solid") != 0); // else readers take it for the text form
