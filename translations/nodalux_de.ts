@@ -368,7 +368,7 @@ oder Strg+S verwenden.</translation>
         <translation>„%1“ ist keine Zahl über 0 und höchstens %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not %2</source>
+        <source>&quot;%1&quot; is not a valid value for %2</source>
         <translation>„%1“ ist kein gültiger Wert für %2</translation>
     </message>
     <message>

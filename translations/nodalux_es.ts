@@ -367,7 +367,7 @@ el menú Archivo/Guardar gráfico o Ctrl+S.</translation>
         <translation>&quot;%1&quot; no es un número mayor que 0 y como máximo %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not %2</source>
+        <source>&quot;%1&quot; is not a valid value for %2</source>
         <translation>&quot;%1&quot; no es un valor de %2</translation>
     </message>
     <message>

@@ -368,7 +368,7 @@ graphique ou Ctrl+S.</translation>
         <translation>« %1 » n’est pas un nombre supérieur à 0 et au plus %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not %2</source>
+        <source>&quot;%1&quot; is not a valid value for %2</source>
         <translation>« %1 » n’est pas une valeur de %2</translation>
     </message>
     <message>

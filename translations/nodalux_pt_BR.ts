@@ -367,7 +367,7 @@ o menu Arquivo/Salvar gráfico ou Ctrl+S.</translation>
         <translation>&quot;%1&quot; não é um número maior que 0 e no máximo %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not %2</source>
+        <source>&quot;%1&quot; is not a valid value for %2</source>
         <translation>&quot;%1&quot; não é um valor de %2</translation>
     </message>
     <message>

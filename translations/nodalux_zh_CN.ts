@@ -365,7 +365,7 @@ use menu File/Save Plot or CTRL-S.</source>
         <translation>&quot;%1&quot; 不是大于 0 且不超过 %2 的数</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not %2</source>
+        <source>&quot;%1&quot; is not a valid value for %2</source>
         <translation>&quot;%1&quot; 不是有效的 %2</translation>
     </message>
     <message>

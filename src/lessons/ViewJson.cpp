@@ -113,7 +113,7 @@ public:
         if (const auto index = find(name)) {
             into = *index;
         } else {
-            fail(QCoreApplication::translate("LessonFile", "\"%1\" is not %2")
+            fail(QCoreApplication::translate("LessonFile", "\"%1\" is not a valid value for %2")
                      .arg(QString::fromStdString(name), QLatin1String(key)));
         }
     }

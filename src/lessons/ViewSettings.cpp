@@ -87,9 +87,16 @@ std::string checkOrbital(const ViewSettings& v) {
     if (v.orbitaln < 1 || v.orbitaln > 6) {
         return "its orbital's n " + integerToText(v.orbitaln) + " is not 1 to 6";
     }
-    if (!isPlotted({v.orbitaln, v.orbitalang, 1.0})) {
+    if (v.orbitalang < 0 || v.orbitalang >= static_cast<Integer>(angularNames.size())) {
         return "its orbital's angular function " + integerToText(v.orbitalang) +
-               " is not 0 to 15 with l below n";
+               " is not one of the 16";
+    }
+    if (!isPlotted({v.orbitaln, v.orbitalang, 1.0})) {
+        const std::int64_t l = angularL(v.orbitalang);
+        return "its orbital's angular function \"" +
+               std::string(angularNames[static_cast<std::size_t>(v.orbitalang)]) +
+               "\" has l = " + integerToText(l) + " and needs n above " + integerToText(l) +
+               ", not n = " + integerToText(v.orbitaln);
     }
     if (!std::isfinite(v.orbitalz) || v.orbitalz <= 0.0f || v.orbitalz > maxOrbitalZ) {
         return "its orbital's Z* " + singleToText(v.orbitalz) + " is not above 0 and at most " +

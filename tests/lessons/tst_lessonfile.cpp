@@ -143,10 +143,10 @@ void TestLessonFile::badFilesAreRefused_data() {
         << "longer than 1000";
     QTest::newRow("flag not boolean")
         << view(R"({"radial": {"plusMinus": 1}})") << "\"plusMinus\" is not true or false";
-    QTest::newRow("unknown angular")
-        << view(R"({"angular": {"orbital": "g xyzw"}})") << "\"g xyzw\" is not orbital";
-    QTest::newRow("unknown plane")
-        << view(R"({"angular": {"orientation": "zx"}})") << "\"zx\" is not orientation";
+    QTest::newRow("unknown angular") << view(R"({"angular": {"orbital": "g xyzw"}})")
+                                     << "\"g xyzw\" is not a valid value for orbital";
+    QTest::newRow("unknown plane") << view(R"({"angular": {"orientation": "zx"}})")
+                                   << "\"zx\" is not a valid value for orientation";
     QTest::newRow("thickness 6") << view(R"({"preferences": {"lineThickness": 6}})")
                                  << "line thickness 6 is not 1 to 5";
     QTest::newRow("thickness 2.5")
@@ -154,28 +154,28 @@ void TestLessonFile::badFilesAreRefused_data() {
     QTest::newRow("font size 3") << view(R"({"preferences": {"fontSize": 3}})") << "font size 3";
     QTest::newRow("saving size 9")
         << view(R"({"preferences": {"savingSize": 9}})") << "saving size 9";
-    QTest::newRow("unknown colours")
-        << view(R"({"preferences": {"colours": "rainbow"}})") << "\"rainbow\" is not colours";
+    QTest::newRow("unknown colours") << view(R"({"preferences": {"colours": "rainbow"}})")
+                                     << "\"rainbow\" is not a valid value for colours";
     QTest::newRow("line styles not boolean")
         << view(R"({"preferences": {"lineStyles": 1}})") << "\"lineStyles\" is not true or false";
     QTest::newRow("second view bad")
         << view(R"({"name": "fine"}, {"preferences": {"savingSize": -1}})")
         << "View 2 cannot be shown";
-    QTest::newRow("orbital n 7")
-        << view(R"({"plot": "orbital", "orbital": {"n": 7}})") << "n 7 is not 1 to 6";
-    QTest::newRow("orbital f at n 3")
-        << view(R"({"orbital": {"n": 3, "function": "f xyz"}})") << "l below n";
+    QTest::newRow("orbital n 7") << view(R"({"plot": "orbital", "orbital": {"n": 7}})")
+                                 << "n 7 is not 1 to 6";
+    QTest::newRow("orbital f at n 3") << view(R"({"orbital": {"n": 3, "function": "f xyz"}})")
+                                      << "\"f xyz\" has l = 3 and needs n above 3, not n = 3";
     QTest::newRow("orbital unknown function")
-        << view(R"({"orbital": {"function": "g"}})") << "\"g\" is not function";
+        << view(R"({"orbital": {"function": "g"}})") << "\"g\" is not a valid value for function";
     QTest::newRow("orbital charge 0") << view(R"({"orbital": {"charge": 0}})") << "Z* 0";
     QTest::newRow("orbital charge text")
         << view(R"({"orbital": {"charge": "1"}})") << "\"charge\" is not a number";
     QTest::newRow("orbital probability 100")
         << view(R"({"orbital": {"probability": 100}})") << "probability 100 is not 5 to 99";
-    QTest::newRow("orbital unknown view")
-        << view(R"({"orbital": {"show": "hologram"}})") << "\"hologram\" is not show";
+    QTest::newRow("orbital unknown view") << view(R"({"orbital": {"show": "hologram"}})")
+                                          << "\"hologram\" is not a valid value for show";
     QTest::newRow("orbital unknown plane")
-        << view(R"({"orbital": {"plane": "cone"}})") << "\"cone\" is not plane";
+        << view(R"({"orbital": {"plane": "cone"}})") << "\"cone\" is not a valid value for plane";
     QTest::newRow("name too long")
         << view(QByteArray(R"({"name": ")") + QByteArray(201, 'x') + "\"}") << "name is longer";
 }
