@@ -130,7 +130,7 @@ std::string checkView(const ViewSettings& v) {
     if (v.angview < 0 || v.angview > 4) {
         return "its orientation " + integerToText(v.angview) + " is not 0 to 4";
     }
-    if (const std::string problem = checkOrbital(v); !problem.empty()) {
+    if (std::string problem = checkOrbital(v); !problem.empty()) {
         return problem;
     }
     if (v.linethickness < 1 || v.linethickness > 5) {

@@ -101,9 +101,8 @@ void printer(PlotState& s, Desktop& desktop, PlotView& view) {
     bool printed = false;
     {
         BusyCursor busy(desktop);
-        printed = page.outputFileName().isEmpty()
-                      ? printOnPrinter(s, page, view, moment, error)
-                      : printToFile(s, page, view, moment, error);
+        printed = page.outputFileName().isEmpty() ? printOnPrinter(s, page, view, moment, error)
+                                                  : printToFile(s, page, view, moment, error);
     }
     view.refresh();
     if (!printed) {

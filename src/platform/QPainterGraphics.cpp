@@ -326,8 +326,8 @@ void QPainterGraphics::DrawImage(const RgbImage& image, double x, double y, doub
         return;
     }
     flush();
-    const QImage pixels(image.rgb.data(), image.width, image.height, image.width * 3,
-                        QImage::Format_RGB888);
+    const QImage pixels(image.rgb.data(), image.width, image.height,
+                        static_cast<qsizetype>(image.width) * 3, QImage::Format_RGB888);
     QPainter& p = painter();
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);

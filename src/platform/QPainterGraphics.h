@@ -57,8 +57,7 @@ public:
     void DrawLines(std::span<const LineSegment> lines) override;
     void DrawText(const std::string& text, double x, double y) override;
     void DrawObject(const TextShape& shape, double x, double y) override;
-    void DrawImage(const RgbImage& image, double x, double y, double width,
-                   double height) override;
+    void DrawImage(const RgbImage& image, double x, double y, double width, double height) override;
 
     double TextWidth(const std::string& text) const override;
     double TextHeight() const override;

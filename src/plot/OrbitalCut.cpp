@@ -161,7 +161,8 @@ RgbImage densityMap(const PlotState& s, const Orbital3D& o, const CutPlane& p, d
         for (int column = 0; column < samples; ++column) {
             const double u = halfWidth * (2 * (column + 0.5) / samples - 1);
             const double value = cutPsi(o, p, u, v);
-            psi[static_cast<std::size_t>(row * samples + column)] = value;
+            psi[static_cast<std::size_t>(row) * static_cast<std::size_t>(samples) +
+                static_cast<std::size_t>(column)] = value;
             largest = std::max(largest, value * value);
         }
     }

@@ -76,7 +76,8 @@ Dialect dialectOf(const QOpenGLContext& context) {
 }
 
 QVector3D toVector(Color c) {
-    return {c.red / 255.0f, c.green / 255.0f, c.blue / 255.0f};
+    return {static_cast<float>(c.red) / 255.0f, static_cast<float>(c.green) / 255.0f,
+            static_cast<float>(c.blue) / 255.0f};
 }
 
 // How far the surface reaches from the nucleus; the axes reach a little further.
@@ -261,8 +262,8 @@ void SurfaceScene::drawAxisNames(QPainter& painter, int width, int height,
     const QFontMetricsF metrics(font);
     for (const auto& [end, name] : ends) {
         const QVector3D ndc = m.map(end);
-        const double x = (ndc.x() + 1) / 2 * width;
-        const double y = (1 - ndc.y()) / 2 * height;
+        const double x = (ndc.x() + 1) / 2 * static_cast<double>(width);
+        const double y = (1 - ndc.y()) / 2 * static_cast<double>(height);
         const QString text = QString::fromLatin1(name);
         painter.drawText(QPointF(x - metrics.horizontalAdvance(text) / 2, y + metrics.ascent() / 2),
                          text);

@@ -45,8 +45,7 @@ public:
     void DrawText(const std::string& text, double x, double y) override;
     void DrawObject(const TextShape& shape, double x, double y) override;
     // Keeps the rectangle in args and the picture in image.
-    void DrawImage(const RgbImage& image, double x, double y, double width,
-                   double height) override;
+    void DrawImage(const RgbImage& image, double x, double y, double width, double height) override;
 
     double TextWidth(const std::string& text) const override;
     double TextHeight() const override { return m_fontSize; }
