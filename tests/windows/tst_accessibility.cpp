@@ -1,21 +1,12 @@
 // What a screen reader finds: a name for every control a user can reach in every window,
 // and the plot told in words, for a table of plots and anew after a change in a chooser.
 // (That a screen reader hears of the change is checked over AT-SPI, in tests/e2e.)
-#include "WindowTestSupport.h"
+#include "OpenWindow.h"
 #include "orbitals/RadialOrbitals.h"
 #include "platform/QPainterGraphics.h"
 #include "plot/Display.h"
 #include "plot/Geometry.h"
-#include "program/App.h"
 #include "windows/PlotSummary.h"
-#include "windows/Window1.h"
-#include "windows/WindowAngchoice.h"
-#include "windows/WindowIntro.h"
-#include "windows/WindowOrbital.h"
-#include "windows/WindowPreferences.h"
-#include "windows/WindowProbabilities.h"
-#include "windows/WindowRadchoice.h"
-#include "windows/WindowSlater.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -109,46 +100,11 @@ private slots:
     void cleanup();
 
 private:
-    QWidget* open(const QString& window);
-    std::unique_ptr<App> m_app;
+    OpenWindow m_windows;
 };
 
 void TestAccessibility::cleanup() {
-    m_app.reset();
-    settle();
-}
-
-QWidget* TestAccessibility::open(const QString& window) {
-    m_app = std::make_unique<App>();
-    m_app->opening();
-    settle();
-    if (window == "intro") {
-        return m_app->intro();
-    }
-    QTest::keyClick(m_app->intro(), Qt::Key_Return);
-    settle();
-    QWidget* opened = m_app->radchoice();
-    const auto trigger = [this](const char* item) {
-        window1Actions(m_app->window1(), item)->trigger();
-        settle();
-    };
-    if (window == "angular") {
-        trigger("FileAngular");
-        opened = m_app->angchoice();
-    } else if (window == "preferences") {
-        trigger("FilePreferences");
-        opened = m_app->preferences();
-    } else if (window == "slater") {
-        trigger("ToolsSlater");
-        opened = m_app->slaterWindow();
-    } else if (window == "probabilities") {
-        trigger("ToolsProbabilities");
-        opened = m_app->probabilities();
-    } else if (window == "plot") {
-        opened = &m_app->window1();
-    }
-    settle();
-    return opened;
+    m_windows.close();
 }
 
 void TestAccessibility::everyControlHasAName_data() {
@@ -166,7 +122,7 @@ void TestAccessibility::everyControlHasAName_data() {
 void TestAccessibility::everyControlHasAName() {
     QFETCH(QString, window);
     QFETCH(int, minimum);
-    QWidget* shown = open(window);
+    QWidget* shown = m_windows.open(window);
     QVERIFY(shown);
     QStringList found;
     int looked = 0;
@@ -182,12 +138,7 @@ void TestAccessibility::everyControlHasAName() {
 void TestAccessibility::orbitalChooserControlsHaveNames() {
     // Made on its own: opened through the program it starts the 3-D view, which needs
     // OpenGL that the headless platform does not give.
-    struct NoActions final : ChooserActions {
-        void refreshPlot() override {}
-        void switchPlot(PlotKind) override {}
-        void printer() override {}
-        void saveplot() override {}
-    } actions;
+    QuietActions actions;
     PlotState s;
     setStartValues(s);
     QWidget plot;
@@ -271,12 +222,12 @@ void TestAccessibility::angularSummary() {
 }
 
 void TestAccessibility::summaryFollowsTheChooser() {
-    open("radial");
-    Window1& plot = m_app->window1();
+    m_windows.open("radial");
+    Window1& plot = m_windows.app().window1();
     QWidget* canvas = plot.findChild<QWidget*>(QStringLiteral("Canvas1"));
     QVERIFY(canvas);
 
-    control<QCheckBox>(m_app->radchoice(), "CheckBox1", 1)->setChecked(true); // 2s
+    control<QCheckBox>(m_windows.app().radchoice(), "CheckBox1", 1)->setChecked(true); // 2s
     plot.repaint();
     settle();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(canvas);
@@ -285,7 +236,7 @@ void TestAccessibility::summaryFollowsTheChooser() {
     QVERIFY2(iface->text(QAccessible::Name).contains(QStringLiteral("2s has a node at 2.00")),
              qPrintable(iface->text(QAccessible::Name)));
 
-    retype(control<QLineEdit>(m_app->radchoice(), "TextField3"), QStringLiteral("2"));
+    retype(control<QLineEdit>(m_windows.app().radchoice(), "TextField3"), QStringLiteral("2"));
     plot.repaint();
     settle();
     QVERIFY2(iface->text(QAccessible::Name).contains(QStringLiteral("2s has a node at 1.00")),

@@ -1,18 +1,8 @@
 // Every fixed-size window at the desktop fonts a class meets: each caption measured against
 // the control that shows it, and the text the choosers paint against the room they give it.
 #include "FitFaults.h"
-#include "WindowTestSupport.h"
-#include "platform/Desktop.h"
-#include "platform/Internet.h"
+#include "OpenWindow.h"
 #include "plot/Captions.h"
-#include "program/App.h"
-#include "update/WindowDownload.h"
-#include "windows/Window1.h"
-#include "windows/WindowAngchoice.h"
-#include "windows/WindowIntro.h"
-#include "windows/WindowPreferences.h"
-#include "windows/WindowRadchoice.h"
-#include "windows/WindowSlater.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,11 +42,7 @@ private slots:
 
 private:
     QFont m_defaultFont;
-    std::unique_ptr<App> m_app;
-    QWidget* open(const QString& window);
-    std::unique_ptr<Desktop> m_desktop;
-    std::unique_ptr<Internet> m_internet;
-    QPointer<WindowDownload> m_download;
+    OpenWindow m_windows;
 };
 
 void TestFontFit::init() {
@@ -64,48 +50,8 @@ void TestFontFit::init() {
 }
 
 void TestFontFit::cleanup() {
-    delete m_download;
-    m_app.reset();
-    settle();
+    m_windows.close();
     QApplication::setFont(m_defaultFont);
-}
-
-QWidget* TestFontFit::open(const QString& window) {
-    m_app = std::make_unique<App>();
-    m_app->opening();
-    settle();
-    if (window == "intro") {
-        return m_app->intro();
-    }
-    QTest::keyClick(m_app->intro(), Qt::Key_Return);
-    settle();
-    QWidget* opened = m_app->radchoice();
-    if (window == "angular") {
-        window1Actions(m_app->window1(), "FileAngular")->trigger();
-        opened = m_app->angchoice();
-    } else if (window == "preferences") {
-        window1Actions(m_app->window1(), "FilePreferences")->trigger();
-        opened = m_app->preferences();
-    } else if (window == "slater") {
-        window1Actions(m_app->window1(), "ToolsSlater")->trigger();
-        opened = m_app->slaterWindow();
-        // The real atom is solved in the background and its result replaces the short
-        // "solving" line: measured before, the window is caught between the two texts.
-        const auto* charge = control<QLabel>(opened, "RealAtomCharge");
-        if (!QTest::qWaitFor(
-                [charge] { return !charge->text().contains(QStringLiteral("solving")); }, 60000)) {
-            qWarning("The real atom was not solved within a minute");
-        }
-    } else if (window == "update") {
-        // Made without its check: no network is asked.
-        m_desktop = std::make_unique<QtDesktop>();
-        m_internet = std::make_unique<Internet>();
-        m_download = new WindowDownload(m_app->state(), *m_desktop, *m_internet, &m_app->window1());
-        m_download->show();
-        opened = m_download;
-    }
-    settle();
-    return opened;
 }
 
 void TestFontFit::captionsFitTheirControls_data() {
@@ -130,7 +76,7 @@ void TestFontFit::captionsFitTheirControls() {
         font.setFamily(family);
     }
     QApplication::setFont(font);
-    QWidget* shown = open(window);
+    QWidget* shown = m_windows.open(window);
     QVERIFY(shown && shown->isVisible());
     const QStringList found = faults(*shown, font);
     QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
@@ -146,7 +92,7 @@ void TestFontFit::paintedTextKeepsToItsRoom_data() {
 void TestFontFit::paintedTextKeepsToItsRoom() {
     QFETCH(double, factor);
     QApplication::setFont(scaledFont(m_defaultFont, factor));
-    QWidget* radial = open("radial");
+    QWidget* radial = m_windows.open("radial");
     const QFontMetricsF metrics(radial->font());
     // Across, the windows grow by what their buttons' places show; places are whole pixels,
     // so a text may reach up to a pixel further than the stretch alone says.
@@ -158,9 +104,9 @@ void TestFontFit::paintedTextKeepsToItsRoom() {
     QVERIFY(20 * across + metrics.horizontalAdvance("Bohr radii, ao = 5.2917721090 pm") <=
             control<QPushButton>(radial, "PushButton2")->x() + pixel);
 
-    window1Actions(m_app->window1(), "FileAngular")->trigger();
+    window1Actions(m_windows.app().window1(), "FileAngular")->trigger();
     settle();
-    QWidget* angular = m_app->angchoice();
+    QWidget* angular = m_windows.app().angchoice();
     across = control<QPushButton>(angular, "PushButton1")->x() / 305.0;
     const double down = control<QPushButton>(angular, "PushButton1")->y() / 397.0;
     const auto width = [&metrics](std::string_view form) {
@@ -200,7 +146,7 @@ void TestFontFit::theDefaultFontKeepsTheDesignSizes() {
     QFETCH(QSize, size);
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    QWidget* shown = open(window);
+    QWidget* shown = m_windows.open(window);
     QCOMPARE(control<QWidget>(shown, qPrintable(name))->geometry(), place);
     QCOMPARE(shown->height(), size.height());
     // The box's label, painted from x = 45 to the right edge, may widen the radial chooser

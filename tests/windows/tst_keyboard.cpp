@@ -1,6 +1,6 @@
 // The program without a mouse: Tab walks each window in the order it reads, Escape closes
 // the tool windows, Alt with a menu's key and F10 open the menus.
-#include "WindowTestSupport.h"
+#include "OpenWindow.h"
 #include "plot/Geometry.h"
 #include "program/App.h"
 #include "update/WindowDownload.h"
@@ -59,16 +59,6 @@ QStringList orbitalBoxes() {
     }
     return boxes;
 }
-
-// The orbital chooser is made here by itself: through the program it would also show the
-// orbital's 3-D view, which needs OpenGL that the headless tests do not have.
-class QuietActions : public ChooserActions {
-public:
-    void refreshPlot() override {}
-    void switchPlot(PlotKind) override {}
-    void printer() override {}
-    void saveplot() override {}
-};
 
 } // namespace
 

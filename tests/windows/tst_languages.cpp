@@ -1,19 +1,8 @@
 // The windows in every language the program ships: each window's texts fit their
 // controls, no text shown escapes translation, each menu's keys stay distinct.
 #include "FitFaults.h"
-#include "WindowTestSupport.h"
-#include "platform/Desktop.h"
-#include "platform/Internet.h"
-#include "program/App.h"
+#include "OpenWindow.h"
 #include "program/Translations.h"
-#include "update/WindowDownload.h"
-#include "windows/Window1.h"
-#include "windows/WindowAngchoice.h"
-#include "windows/WindowOrbital.h"
-#include "windows/WindowPreferences.h"
-#include "windows/WindowProbabilities.h"
-#include "windows/WindowRadchoice.h"
-#include "windows/WindowSlater.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -48,15 +37,11 @@ bool wordy(const QString& text) {
     return word.match(QString(text).remove(formula)).hasMatch();
 }
 
-// The orbital chooser is made here by itself: through the program it would also show the
-// orbital's 3-D view, which needs OpenGL that the headless tests do not have.
-class QuietActions : public ChooserActions {
-public:
-    void refreshPlot() override {}
-    void switchPlot(PlotKind) override {}
-    void printer() override {}
-    void saveplot() override {}
-};
+// Two charges and the 2s ticked, so that the windows show their longer texts.
+void chooseTwoCharges(App& app) {
+    retype(control<QLineEdit>(app.radchoice(), "TextField3"), QStringLiteral("1,2"));
+    QTest::mouseClick(control<QCheckBox>(app.radchoice(), "CheckBox1", 1), Qt::LeftButton);
+}
 
 } // namespace
 
@@ -74,65 +59,14 @@ private slots:
 
 private:
     QFont m_defaultFont = QApplication::font();
-    QWidget* open(const QString& window);
     void paintedTextFits(const QString& window, QWidget* shown);
-    std::unique_ptr<App> m_app;
-    std::unique_ptr<Desktop> m_desktop;
-    std::unique_ptr<Internet> m_internet;
-    QPointer<WindowDownload> m_download;
-    QuietActions m_quiet;
+    OpenWindow m_windows{chooseTwoCharges};
 };
 
 void TestLanguages::cleanup() {
-    delete m_download;
-    m_app.reset();
-    settle();
+    m_windows.close();
     QApplication::setFont(m_defaultFont);
     useLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
-}
-
-QWidget* TestLanguages::open(const QString& window) {
-    m_app = std::make_unique<App>();
-    m_app->opening();
-    settle();
-    if (window == "intro") {
-        return m_app->intro();
-    }
-    QTest::keyClick(m_app->intro(), Qt::Key_Return);
-    settle();
-    retype(control<QLineEdit>(m_app->radchoice(), "TextField3"), QStringLiteral("1,2"));
-    QTest::mouseClick(control<QCheckBox>(m_app->radchoice(), "CheckBox1", 1), Qt::LeftButton);
-    QWidget* opened = m_app->radchoice();
-    const std::pair<const char*, const char*> viaMenu[] = {{"angular", "FileAngular"},
-                                                           {"preferences", "FilePreferences"},
-                                                           {"slater", "ToolsSlater"},
-                                                           {"probabilities", "ToolsProbabilities"}};
-    for (const auto& [name, action] : viaMenu) {
-        if (window == name) {
-            window1Actions(m_app->window1(), action)->trigger();
-        }
-    }
-    if (window == "angular") {
-        opened = m_app->angchoice();
-    } else if (window == "preferences") {
-        opened = m_app->preferences();
-    } else if (window == "slater") {
-        opened = m_app->slaterWindow();
-    } else if (window == "probabilities") {
-        opened = m_app->probabilities();
-    } else if (window == "orbital") {
-        opened = new WindowOrbital(m_app->state(), m_app->window1(), m_quiet, [] {});
-        opened->show();
-    } else if (window == "update") {
-        // Made without its check: no network is asked.
-        m_desktop = std::make_unique<QtDesktop>();
-        m_internet = std::make_unique<Internet>();
-        m_download = new WindowDownload(m_app->state(), *m_desktop, *m_internet, &m_app->window1());
-        m_download->show();
-        opened = m_download;
-    }
-    settle();
-    return opened;
 }
 
 void TestLanguages::textsFitEveryWindow_data() {
@@ -158,14 +92,14 @@ void TestLanguages::textsFitEveryWindow() {
     font.setPointSizeF(font.pointSizeF() * factor);
     QApplication::setFont(font);
     QVERIFY(useLanguage(QLocale(language)));
-    QWidget* shown = open(window);
+    QWidget* shown = m_windows.open(window);
     QVERIFY(shown && shown->isVisible());
     const QStringList found = faults(*shown, QApplication::font());
     QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
     paintedTextFits(window, shown);
     // The menu bar holds its menus in one row over the plot.
-    QMenuBar* bar = m_app->window1().menuBar();
-    QVERIFY(bar->sizeHint().width() <= m_app->window1().width());
+    QMenuBar* bar = m_windows.app().window1().menuBar();
+    QVERIFY(bar->sizeHint().width() <= m_windows.app().window1().width());
 }
 
 // The text the choosers paint keeps to the room the stretched window gives it.
@@ -210,7 +144,7 @@ void TestLanguages::noShownTextEscapesTranslation() {
     QFETCH(QString, window);
     MarkingTranslator marking;
     QCoreApplication::installTranslator(&marking);
-    QWidget* shown = open(window);
+    QWidget* shown = m_windows.open(window);
     QStringList texts{shown->windowTitle()};
     for (const QWidget* w : shown->findChildren<QWidget*>()) {
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
@@ -228,10 +162,10 @@ void TestLanguages::noShownTextEscapesTranslation() {
         }
         texts << w->toolTip();
     }
-    for (const QAction* action : m_app->window1().menuBar()->findChildren<QAction*>()) {
+    for (const QAction* action : m_windows.app().window1().menuBar()->findChildren<QAction*>()) {
         texts << action->text();
     }
-    texts << QString::fromStdString(m_app->state().captions.radialDistribution);
+    texts << QString::fromStdString(m_windows.app().state().captions.radialDistribution);
     QCoreApplication::removeTranslator(&marking);
     // The Slater window's results are computed: a configuration "[Ar] 4s¹" holds a symbol,
     // and the element list its English names, which the search is typed in.
