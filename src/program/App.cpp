@@ -145,6 +145,15 @@ void App::showAngchoice() {
 }
 
 void App::showChooser(PlotKind kind) {
+    // One chooser at a time: the others' controls would no longer act on the plot shown.
+    const auto closeUnless = [kind](QWidget* chooser, PlotKind own) {
+        if (chooser && kind != own) {
+            chooser->close();
+        }
+    };
+    closeUnless(m_radchoice, PlotKind::radial);
+    closeUnless(m_angchoice, PlotKind::angular);
+    closeUnless(m_orbital, PlotKind::orbital);
     if (kind == PlotKind::radial) {
         showRadchoice();
     } else if (kind == PlotKind::angular) {
