@@ -28,19 +28,21 @@ struct RealOrbital {
 };
 
 // What display works out while it draws a plot: it writes ibord, w0, maxy and miny at
-// every call, and res for a radial plot or res2, aspect and node for an angular one.
+// every call, and res for a radial plot or res2, aspect and node for an angular one; an
+// angular or orbital plot writes captionright, display clears it.
 // Nothing else writes them. The drawing itself reads them back (xw reads ibord, the axes
 // maxy, miny and w0, the sweeps add to node), the output routines align the time stamp
-// to w0, and the tests read them to check a plot.
+// to w0 and keep it off captionright, and the tests read them to check a plot.
 struct PlotResults {
     Integer ibord = 0;  // margin units the horizontal mapping takes off the width: 3
     Integer w0 = 0;     // canvaswidth at the last plot; the legend is aligned to it
     Single maxy = 0.0f; // largest and smallest value of the current radial plot
     Single miny = 0.0f;
-    Integer res = 0;      // samples per Bohr radius of the current radial plot
-    Integer res2 = 0;     // samples per radian of the angular sweeps
-    Single aspect = 0.0f; // plot area height over width, for the angular plot
-    Single node = 0.0f;   // running sum of squared radii: detects a nodal plane
+    Integer res = 0;         // samples per Bohr radius of the current radial plot
+    Integer res2 = 0;        // samples per radian of the angular sweeps
+    Single aspect = 0.0f;    // plot area height over width, for the angular plot
+    Single node = 0.0f;      // running sum of squared radii: detects a nodal plane
+    double captionright = 0; // right end of the orbital's name line along the bottom, 0 if none
 };
 
 // Every setting that decides what is plotted and how, shared by the windows that write it

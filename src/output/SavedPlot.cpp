@@ -73,8 +73,15 @@ void drawSavedPlot(PlotState& s, Graphics& g, const std::string& title, const QD
     if (s.istamp == 1) {
         const std::string stamp = timeStamp(moment).toStdString();
         g.SetDrawingColor(plotInk);
-        g.DrawText(stamp, static_cast<double>(s.w0) - g.TextWidth(stamp),
-                   yh(s, 1) + 2.0 * static_cast<double>(s.bord) - g.TextHeight() / 2);
+        const double x = static_cast<double>(s.w0) - g.TextWidth(stamp);
+        double y = yh(s, 1) + 2.0 * static_cast<double>(s.bord) - g.TextHeight() / 2;
+        // On the orbital's name line where there is room after it, else above it, clear of
+        // its raised digits (the orbital plot's name line runs in its right half beside the
+        // surface, where the stamp would meet it).
+        if (x < s.captionright + g.TextWidth(" ")) {
+            y -= 1.5 * g.TextHeight();
+        }
+        g.DrawText(stamp, x, y);
     }
 }
 

@@ -32,10 +32,10 @@ void drawForm(Graphics& g, std::string_view form, double x, double y) {
 
 } // namespace
 
-void orbitalnames(Graphics& g, Integer index, Integer x, Integer y, Integer cartesianOffset,
-                  Integer polarOffset, std::string_view constant) {
+double orbitalnames(Graphics& g, Integer index, Integer x, Integer y, Integer cartesianOffset,
+                    Integer polarOffset, std::string_view constant) {
     if (index < 0 || index >= static_cast<Integer>(nameLines.size())) {
-        return;
+        return static_cast<double>(x);
     }
     const NameLine& line = nameLines[static_cast<std::size_t>(index)];
     const auto baseline = static_cast<double>(y);
@@ -43,10 +43,14 @@ void orbitalnames(Graphics& g, Integer index, Integer x, Integer y, Integer cart
     // Only the s orbital's "constant" is a word; every other form is a formula.
     const auto form = [constant](std::string_view f) { return f == "constant" ? constant : f; };
     drawForm(g, form(line.cartesian), static_cast<double>(x + cartesianOffset), baseline);
-    drawForm(g, form(line.polar), static_cast<double>(x + polarOffset), baseline);
+    const std::string_view polar = form(line.polar);
+    drawForm(g, polar, static_cast<double>(x + polarOffset), baseline);
+    std::string runs(polar);
+    std::erase(runs, '^');
+    return static_cast<double>(x + polarOffset) + g.TextWidth(runs);
 }
 
-void label(const PlotState& s, Graphics& g, const std::string& caption, const std::string& topAxis,
+void label(PlotState& s, Graphics& g, const std::string& caption, const std::string& topAxis,
            const std::string& rightAxis) {
     g.SetFontSize(static_cast<float>(s.textfontsize));
     const double H = g.TextHeight();
@@ -62,9 +66,9 @@ void label(const PlotState& s, Graphics& g, const std::string& caption, const st
         g.DrawText(squared, right - g.TextWidth(squared + " "), H);
     }
     const auto pf = static_cast<double>(s.pf);
-    orbitalnames(g, s.angorbital, toInteger(left + g.TextWidth(" ")),
-                 toInteger(yh(s, 1) + 2 * bord - H / 2), toInteger(25 * pf), toInteger(225 * pf),
-                 s.captions.constant);
+    s.captionright = orbitalnames(g, s.angorbital, toInteger(left + g.TextWidth(" ")),
+                                  toInteger(yh(s, 1) + 2 * bord - H / 2), toInteger(25 * pf),
+                                  toInteger(225 * pf), s.captions.constant);
 }
 
 } // namespace nodalux

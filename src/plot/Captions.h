@@ -40,13 +40,13 @@ inline constexpr std::array<NameLine, 16> nameLines{{
 // Draws the name line of angular orbital `index` with its baseline at y: the letter at x,
 // the Cartesian form at x + cartesianOffset, the polar form at x + polarOffset, in the
 // surface's current font and colour, with constant as the s orbital's word. An index outside
-// 0 to 15 draws nothing.
-void orbitalnames(Graphics& g, Integer index, Integer x, Integer y, Integer cartesianOffset,
+// 0 to 15 draws nothing. Returns where the line ends on the right (x when nothing is drawn).
+double orbitalnames(Graphics& g, Integer index, Integer x, Integer y, Integer cartesianOffset,
                   Integer polarOffset, std::string_view constant = "constant");
 
 // The caption of an angular plot: the plane at top left, the two axis names, "function
 // squared" when the square is plotted, and the orbital's name line along the bottom.
-void label(const PlotState& s, Graphics& g, const std::string& caption, const std::string& topAxis,
+void label(PlotState& s, Graphics& g, const std::string& caption, const std::string& topAxis,
            const std::string& rightAxis);
 
 } // namespace nodalux

@@ -63,6 +63,7 @@ void display(PlotState& s, Graphics& g, std::string_view title) {
     s.miny = 0;
     g.ClearRectangle(0, 0, static_cast<double>(s.canvaswidth), static_cast<double>(s.canvasheight));
     s.w0 = s.canvaswidth;
+    s.captionright = 0;
     if (title == radialTitle) {
         // A radius that is not a positive number leaves the plot empty.
         const Single maxx = plottableRadius(s.maxx);

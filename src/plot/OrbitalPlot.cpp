@@ -89,7 +89,7 @@ void drawFrame(const PlotState& s, Graphics& g, const CutFrame& f) {
     }
 }
 
-void drawCaptions(const PlotState& s, Graphics& g, const CutFrame& f, const CutPlane& plane) {
+void drawCaptions(PlotState& s, Graphics& g, const CutFrame& f, const CutPlane& plane) {
     const double H = g.TextHeight();
     const auto bord = static_cast<double>(s.bord);
     const double left = xw(s, 0) - 2 * bord;
@@ -106,8 +106,9 @@ void drawCaptions(const PlotState& s, Graphics& g, const CutFrame& f, const CutP
     const double x = left + g.TextWidth(" ");
     g.DrawText(n, x, baseline);
     const auto pf = static_cast<double>(s.pf);
-    orbitalnames(g, s.orbitalang, toInteger(x + g.TextWidth(n)), toInteger(baseline),
-                 toInteger(25 * pf), toInteger(225 * pf), s.captions.constant);
+    s.captionright =
+        orbitalnames(g, s.orbitalang, toInteger(x + g.TextWidth(n)), toInteger(baseline),
+                     toInteger(25 * pf), toInteger(225 * pf), s.captions.constant);
 }
 
 void drawNodalPlane(const PlotState& s, Graphics& g) {
@@ -171,6 +172,7 @@ void orbitalPlot(PlotState& s, Graphics& g) {
         right.x0 = static_cast<Single>(s.x0 + static_cast<Single>(size.width));
         right.canvaswidth = s.canvaswidth - size.width;
         drawCut(right, g);
+        s.captionright = right.captionright;
         return;
     }
     drawCut(s, g);

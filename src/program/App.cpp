@@ -145,6 +145,16 @@ void App::showAngchoice() {
 }
 
 void App::showChooser(PlotKind kind) {
+    // The orbital chooser and the radial and angular ones do not stay open together: the
+    // others' controls would no longer act on the plot shown.
+    const auto closeIf = [](QWidget* chooser, bool other) {
+        if (chooser && other) {
+            chooser->close();
+        }
+    };
+    closeIf(m_radchoice, kind == PlotKind::orbital);
+    closeIf(m_angchoice, kind == PlotKind::orbital);
+    closeIf(m_orbital, kind != PlotKind::orbital);
     if (kind == PlotKind::radial) {
         showRadchoice();
     } else if (kind == PlotKind::angular) {
