@@ -42,7 +42,7 @@ inline constexpr std::array<NameLine, 16> nameLines{{
 // surface's current font and colour, with constant as the s orbital's word. An index outside
 // 0 to 15 draws nothing. Returns where the line ends on the right (x when nothing is drawn).
 double orbitalnames(Graphics& g, Integer index, Integer x, Integer y, Integer cartesianOffset,
-                  Integer polarOffset, std::string_view constant = "constant");
+                    Integer polarOffset, std::string_view constant = "constant");
 
 // The caption of an angular plot: the plane at top left, the two axis names, "function
 // squared" when the square is plotted, and the orbital's name line along the bottom.
