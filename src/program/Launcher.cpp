@@ -1,12 +1,18 @@
-// `nodalux` as the user starts it: it hands the whole command line to the window program,
-// or for `nodalux render ...` to the renderer. It links nothing of Qt, so that a render does
-// not pay for loading the window libraries; the two programs stand in NODALUX_HELPERS,
-// a folder given relative to this one, in the build tree as when installed.
+// `nodalux` as the user starts it. It links nothing of Qt, so that a render does not pay for
+// loading the window libraries. `nodalux render ...` loads the renderer, a module, into this
+// process; anything else goes to the window program, which it starts in its place. Both
+// stand in NODALUX_HELPERS, a folder given relative to this one, in the build tree as when
+// installed.
+#include "program/RenderModule.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace {
@@ -27,11 +33,53 @@ bool ownFolder(char (&folder)[PATH_MAX]) {
     return true;
 }
 
+// Reading the desktop's font configuration takes about half as long as loading Qt. Begun
+// here on a second core, it is done by the time the renderer needs a font, and Qt finds it
+// read. Without fontconfig, or without a thread, Qt reads it itself when it needs it.
+std::thread fontReader;
+
+void readFontConfiguration() {
+    void* const fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW);
+    if (fontconfig == nullptr) {
+        return;
+    }
+    using Init = int (*)();
+    const auto init = reinterpret_cast<Init>(dlsym(fontconfig, "FcInit"));
+    if (init == nullptr) {
+        return;
+    }
+    try {
+        fontReader = std::thread(init);
+    } catch (const std::system_error&) {
+    }
+}
+
+void waitForFonts() {
+    if (fontReader.joinable()) {
+        fontReader.join();
+    }
+}
+
+int render(const char* path, int argc, char* argv[]) {
+    readFontConfiguration();
+    void* const module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    const auto entry =
+        module == nullptr
+            ? nullptr
+            : reinterpret_cast<decltype(&nodaluxRender)>(dlsym(module, "nodaluxRender"));
+    if (entry == nullptr) {
+        waitForFonts();
+        std::fprintf(stderr, "nodalux: the renderer cannot be loaded: %s\n", dlerror());
+        return 127;
+    }
+    return entry(argc, argv, waitForFonts);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool render = argc > 1 && std::strcmp(argv[1], "render") == 0;
-    const char* const helper = render ? "nodalux-render" : "nodalux-window";
+    const bool rendering = argc > 1 && std::strcmp(argv[1], "render") == 0;
+    const char* const helper = rendering ? "nodalux-render.so" : "nodalux-window";
     char folder[PATH_MAX];
     if (!ownFolder(folder)) {
         std::fprintf(stderr, "nodalux: the folder of the program cannot be found: %s\n",
@@ -44,6 +92,9 @@ int main(int argc, char* argv[]) {
     if (length < 0 || static_cast<std::size_t>(length) >= sizeof path) {
         std::fprintf(stderr, "nodalux: the path of %s is too long\n", helper);
         return 127;
+    }
+    if (rendering) {
+        return render(path, argc, argv);
     }
     // The same arguments, the program's name among them, so that messages and help name
     // the program as the user typed it.

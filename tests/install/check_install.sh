@@ -12,9 +12,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 app=org.example.Nodalux
 [ -x "$work/prefix/bin/nodalux" ] || fail "no program installed"
-for part in nodalux-window nodalux-render; do
-    [ -x "$work/prefix/libexec/nodalux/$part" ] || fail "$part not installed"
-done
+[ -x "$work/prefix/libexec/nodalux/nodalux-window" ] || fail "nodalux-window not installed"
+[ -f "$work/prefix/libexec/nodalux/nodalux-render.so" ] || fail "nodalux-render.so not installed"
 
 # nodalux as installed hands render to its renderer, which draws what the build's does,
 # and the rest to the window program. No display: render needs none.
@@ -80,7 +79,7 @@ if [ -z "$deb" ]; then
 else
     contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
     for path in ./usr/bin/nodalux ./usr/libexec/nodalux/nodalux-window \
-        ./usr/libexec/nodalux/nodalux-render ./usr/share/applications/$app.desktop \
+        ./usr/libexec/nodalux/nodalux-render.so ./usr/share/applications/$app.desktop \
         ./usr/share/metainfo/$app.metainfo.xml ./usr/share/icons/hicolor/256x256/apps/$app.png \
         ./usr/share/mime/packages/$app.xml ./usr/share/man/man1/nodalux.1.gz \
         ./usr/share/doc/nodalux/copyright \

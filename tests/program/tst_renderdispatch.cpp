@@ -127,7 +127,7 @@ void TestRenderDispatch::missingPartIsOneLine_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("missing");
     QTest::newRow("render") << QStringList{"render", "--radial", "1s", "-o", "out.png"}
-                            << "nodalux-render";
+                            << "nodalux-render.so";
     QTest::newRow("window") << QStringList{"--version"} << "nodalux-window";
 }
 

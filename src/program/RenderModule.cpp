@@ -1,0 +1,37 @@
+#include "program/RenderModule.h"
+
+#include "platform/Process.h"
+#include "program/Render.h"
+#include "program/Translations.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" __attribute__((visibility("default"))) int nodaluxRender(int argc, char* argv[],
+                                                                    void (*waitForFonts)()) {
+    nodalux::ignoreFileSizeSignal();
+    // Drawing into files needs no display, whatever the environment says.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int result = 0;
+    {
+        // The platform's notes on setting itself up (no runtime folder, say) would come
+        // between the user and the one line that says what went wrong.
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        const QGuiApplication application(argc, argv);
+        qInstallMessageHandler(previous);
+        // A worksheet's figures carry the words of the language it is written in.
+        nodalux::useLanguage();
+        waitForFonts();
+        result = nodalux::renderMain(QGuiApplication::arguments());
+#if !defined(__SANITIZE_ADDRESS__)
+        // The files are written and closed. What is left to release, the system releases
+        // at once; taking Qt down piece by piece would cost more than the drawing's text.
+        std::fflush(nullptr);
+        std::_Exit(result);
+#endif
+    }
+    return result;
+}
