@@ -4,10 +4,13 @@
 #include "program/Render.h"
 #include "program/Translations.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 
 extern "C" __attribute__((visibility("default"))) int nodaluxRender(int argc, char* argv[],
                                                                     void (*waitForFonts)()) {
@@ -25,7 +28,17 @@ extern "C" __attribute__((visibility("default"))) int nodaluxRender(int argc, ch
         // A worksheet's figures carry the words of the language it is written in.
         nodalux::useLanguage();
         waitForFonts();
+        // Qt lists the fonts at the first text drawn, a millisecond's work that a second
+        // core does while this one sets up the plot and its picture.
+        std::thread fontList;
+        try {
+            fontList = std::thread([] { QFontDatabase::families(); });
+        } catch (const std::system_error&) {
+        }
         result = nodalux::renderMain(QGuiApplication::arguments());
+        if (fontList.joinable()) {
+            fontList.join();
+        }
 #if !defined(__SANITIZE_ADDRESS__)
         // The files are written and closed. What is left to release, the system releases
         // at once; taking Qt down piece by piece would cost more than the drawing's text.
