@@ -9,8 +9,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <system_error>
-#include <thread>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -33,46 +31,18 @@ bool ownFolder(char (&folder)[PATH_MAX]) {
     return true;
 }
 
-// Reading the desktop's font configuration takes about half as long as loading Qt. Begun
-// here on a second core, it is done by the time the renderer needs a font, and Qt finds it
-// read. Without fontconfig, or without a thread, Qt reads it itself when it needs it.
-std::thread fontReader;
-
-void readFontConfiguration() {
-    void* const fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW);
-    if (fontconfig == nullptr) {
-        return;
-    }
-    using Init = int (*)();
-    const auto init = reinterpret_cast<Init>(dlsym(fontconfig, "FcInit"));
-    if (init == nullptr) {
-        return;
-    }
-    try {
-        fontReader = std::thread(init);
-    } catch (const std::system_error&) {
-    }
-}
-
-void waitForFonts() {
-    if (fontReader.joinable()) {
-        fontReader.join();
-    }
-}
-
+// Loads the renderer and hands it the command line; it ends the process itself.
 int render(const char* path, int argc, char* argv[]) {
-    readFontConfiguration();
     void* const module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
     const auto entry =
         module == nullptr
             ? nullptr
             : reinterpret_cast<decltype(&nodaluxRender)>(dlsym(module, "nodaluxRender"));
     if (entry == nullptr) {
-        waitForFonts();
         std::fprintf(stderr, "nodalux: the renderer cannot be loaded: %s\n", dlerror());
         return 127;
     }
-    return entry(argc, argv, waitForFonts);
+    return entry(argc, argv);
 }
 
 } // namespace

@@ -12,8 +12,7 @@
 #include <system_error>
 #include <thread>
 
-extern "C" __attribute__((visibility("default"))) int nodaluxRender(int argc, char* argv[],
-                                                                    void (*waitForFonts)()) {
+extern "C" __attribute__((visibility("default"))) int nodaluxRender(int argc, char* argv[]) {
     nodalux::ignoreFileSizeSignal();
     // Drawing into files needs no display, whatever the environment says.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -27,9 +26,9 @@ extern "C" __attribute__((visibility("default"))) int nodaluxRender(int argc, ch
         qInstallMessageHandler(previous);
         // A worksheet's figures carry the words of the language it is written in.
         nodalux::useLanguage();
-        waitForFonts();
-        // Qt lists the fonts at the first text drawn, a millisecond's work that a second
-        // core does while this one sets up the plot and its picture.
+        // Qt reads the desktop's font configuration and lists the fonts at the first text
+        // drawn: a few milliseconds' work that a second core does while this one sets up
+        // the plot and its picture.
         std::thread fontList;
         try {
             fontList = std::thread([] { QFontDatabase::families(); });

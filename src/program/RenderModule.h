@@ -2,5 +2,5 @@
 
 // The renderer, loaded by nodalux for `nodalux render ...`: draws into files with no display
 // and no window libraries. It takes the whole command line and ends the process with the
-// exit code; waitForFonts returns once nodalux has read the font configuration.
-extern "C" int nodaluxRender(int argc, char* argv[], void (*waitForFonts)());
+// exit code.
+extern "C" int nodaluxRender(int argc, char* argv[]);
