@@ -54,6 +54,7 @@ private slots:
     void sizesOutsideTheRangeFailCleanly_data();
     void sizesOutsideTheRangeFailCleanly();
     void extremeSizesInsideTheRangeWork();
+    void startsWhiteAndGivesTheSameSurfaceEachTime_data();
     void startsWhiteAndGivesTheSameSurfaceEachTime();
     void drawsALineInItsColourAndWidth();
     void clearRectangleWhitensOnlyItsRectangle();
@@ -103,10 +104,30 @@ void TestPicture::extremeSizesInsideTheRangeWork() {
     }
 }
 
+// Small pictures and large ones (whose pixels are held in huge pages) alike, the odd width
+// giving rows that are no round number of bytes.
+void TestPicture::startsWhiteAndGivesTheSameSurfaceEachTime_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("40 x 30") << 40 << 30;
+    QTest::newRow("800 x 600") << 800 << 600;
+    QTest::newRow("1023 x 1517") << 1023 << 1517;
+}
+
 void TestPicture::startsWhiteAndGivesTheSameSurfaceEachTime() {
-    const auto picture = makePicture(40, 30);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const auto picture = makePicture(width, height);
     QCOMPARE(&picture->graphics(), &picture->graphics());
-    QVERIFY(inkBox(picture->image()).isNull());
+    const QImage& image = picture->image();
+    QCOMPARE(image.size(), QSize(width, height));
+    QVERIFY(inkBox(image).isNull());
+    // Drawn into and copied, as the clipboard copies it, the picture keeps its pixels.
+    picture->graphics().SetDrawingColor(Color::RGB(0, 0, 255));
+    picture->graphics().SetPenSize(1);
+    picture->graphics().DrawLine(0, height - 0.5, width, height - 0.5);
+    const QImage copy = picture->image().copy();
+    QCOMPARE(inkBox(copy), QRect(0, height - 1, width, 1));
 }
 
 void TestPicture::drawsALineInItsColourAndWidth() {
