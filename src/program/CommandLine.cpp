@@ -103,6 +103,9 @@ QString readAngular(const QCommandLineParser& p, const RenderOptions& o, ViewSet
 
 QString readLessonViews(const QCommandLineParser& p, const RenderOptions& o,
                         std::vector<ViewSettings>& views) {
+    if (p.value(o.lesson).isEmpty()) {
+        return QStringLiteral("--lesson needs a file: give the path of a .nodalux lesson");
+    }
     const LessonRead read = readLesson(p.value(o.lesson));
     if (!read.lesson) {
         return read.problem;

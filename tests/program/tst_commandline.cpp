@@ -159,6 +159,8 @@ void TestCommandLine::mistakes_data() {
     QTest::newRow("suffix jpg") << QStringList{"--radial", "1s", "-o", "x.jpg"} << "\"jpg\"";
     QTest::newRow("stray argument")
         << QStringList{"--radial", "1s", "-o", "x", "extra"} << "unexpected argument \"extra\"";
+    QTest::newRow("lesson without a name")
+        << QStringList{"--lesson", "", "-o", "x"} << "--lesson needs a file";
     QTest::newRow("missing lesson") << QStringList{"--lesson", "/nonexistent/l.nodalux", "-o", "x"}
                                     << "/nonexistent/l.nodalux: The file cannot be read";
 }
