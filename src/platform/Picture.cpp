@@ -14,7 +14,7 @@ namespace {
 
 // The pixels of a large picture in huge pages where the system gives them: the picture is
 // then taken in at one fault of 2 MiB, not five hundred of 4 KiB, which with filling it
-// white cost more than a millisecond for 800 x 600. A null image where memory is short.
+// white cost close to a millisecond for 800 x 600. A null image where memory is short.
 QImage blankImage(int width, int height) {
     constexpr std::size_t hugePage = std::size_t(2) << 20;
     const auto bytesPerLine = static_cast<qsizetype>(width) * 4;

@@ -40,7 +40,7 @@ extern "C" __attribute__((visibility("default"))) int nodaluxRender(int argc, ch
         }
 #if !defined(__SANITIZE_ADDRESS__)
         // The files are written and closed. What is left to release, the system releases
-        // at once; taking Qt down piece by piece would cost more than the drawing's text.
+        // at once; taking Qt and its libraries down piece by piece costs about a millisecond.
         std::fflush(nullptr);
         std::_Exit(result);
 #endif
