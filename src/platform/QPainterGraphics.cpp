@@ -119,6 +119,11 @@ void QPainterGraphics::applyPen() {
 
 QFont QPainterGraphics::fontOfSize(float points) const {
     QFont font(QString::fromLatin1(defaultFontName));
+    // The plot's letters look the same on every desktop and in every file, whatever the
+    // desktop's font settings: antialiased in grey, hinted only vertically (Debian's own
+    // default). Two processes drawing the same plot then draw the same pixels.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     // One point of the surface is one device pixel, whatever the device's resolution.
     const double dpi = m_device->logicalDpiY() > 0 ? m_device->logicalDpiY() : 96.0;
     const double size = std::isfinite(points) && points > 0 ? points : 12.0;

@@ -2,20 +2,23 @@
 
 #include "platform/Process.h"
 #include "program/Render.h"
+#include "program/RenderPlatform.h"
 #include "program/Translations.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QtPlugin>
 
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
-#include <thread>
+
+Q_IMPORT_PLUGIN(RenderPlatformPlugin)
 
 extern "C" __attribute__((visibility("default"))) int nodaluxRender(int argc, char* argv[]) {
     nodalux::ignoreFileSizeSignal();
-    // Drawing into files needs no display, whatever the environment says.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Drawing into files needs no display and no desktop theme, whatever the environment
+    // says.
+    qputenv("QT_QPA_PLATFORM", nodalux::renderPlatformName);
+    qunsetenv("QT_QPA_PLATFORMTHEME");
     int result = 0;
     {
         // The platform's notes on setting itself up (no runtime folder, say) would come
@@ -26,18 +29,7 @@ extern "C" __attribute__((visibility("default"))) int nodaluxRender(int argc, ch
         qInstallMessageHandler(previous);
         // A worksheet's figures carry the words of the language it is written in.
         nodalux::useLanguage();
-        // Qt reads the desktop's font configuration and lists the fonts at the first text
-        // drawn: a few milliseconds' work that a second core does while this one sets up
-        // the plot and its picture.
-        std::thread fontList;
-        try {
-            fontList = std::thread([] { QFontDatabase::families(); });
-        } catch (const std::system_error&) {
-        }
         result = nodalux::renderMain(QGuiApplication::arguments());
-        if (fontList.joinable()) {
-            fontList.join();
-        }
 #if !defined(__SANITIZE_ADDRESS__)
         // The files are written and closed. What is left to release, the system releases
         // at once; taking Qt and its libraries down piece by piece costs about a millisecond.

@@ -1,12 +1,16 @@
-// nodalux hands `render` to a program of its own that loads no window libraries. What that
-// program writes is byte for byte what the render code draws in this process; the window
-// libraries really stay out of it; and a launcher whose parts are missing says so in one
-// line instead of failing silently.
+// nodalux hands `render` to a renderer of its own that loads no window libraries. What it
+// writes is byte for byte what the render code draws in this process, on the platform the
+// window program's pictures are made on in tests: its own platform, which reads only the
+// plot's font until a letter needs another (Chinese words do), draws the same pixels. The
+// window libraries and platform plugins really stay out of it; and a launcher whose parts
+// are missing says so in one line instead of failing silently.
 #include "program/CommandLine.h"
 #include "program/Render.h"
+#include "program/Translations.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +22,7 @@ namespace {
 struct Run {
     int exitCode = -1;
     QString err;
+    QString out;
 };
 
 Run start(const QString& program, const QString& folder, const QStringList& arguments,
@@ -36,7 +41,8 @@ Run start(const QString& program, const QString& folder, const QStringList& argu
         return {};
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
+            QString::fromLocal8Bit(process.readAllStandardError()),
+            QString::fromLocal8Bit(process.readAllStandardOutput())};
 }
 
 QByteArray contents(const QString& path) {
@@ -63,25 +69,45 @@ private slots:
     void renderedFileIsWhatTheRenderCodeDraws_data();
     void renderedFileIsWhatTheRenderCodeDraws();
     void renderLoadsNoWindowLibraries();
+    void fontConfigurationReadOnlyForOtherLetters_data();
+    void fontConfigurationReadOnlyForOtherLetters();
     void missingPartIsOneLine_data();
     void missingPartIsOneLine();
 };
 
 void TestRenderDispatch::renderedFileIsWhatTheRenderCodeDraws_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("png") << QStringList{"--radial", "1s,2s,3s", "--z", "1", "-o", "out.png"};
+    QTest::addColumn<QString>("language"); // of the desktop, empty for English
+    QTest::newRow("png") << QStringList{"--radial", "1s,2s,3s", "--z", "1", "-o", "out.png"}
+                         << QString();
     QTest::newRow("angular png") << QStringList{"--angular", "d z2",    "--plane", "xz",
-                                                "--size",    "640x480", "-o",      "out.png"};
+                                                "--size",    "640x480", "-o",      "out.png"}
+                                 << QString();
     QTest::newRow("svg") << QStringList{"--radial", "2p,3d",  "--z", "1,2", "--function",
-                                        "--pm",     "--maxx", "12",  "-o",  "out.svg"};
-    QTest::newRow("csv") << QStringList{"--radial", "1s,2p", "--maxx", "4", "-o", "out.csv"};
+                                        "--pm",     "--maxx", "12",  "-o",  "out.svg"}
+                         << QString();
+    QTest::newRow("csv") << QStringList{"--radial", "1s,2p", "--maxx", "4", "-o", "out.csv"}
+                         << QString();
+    // Chinese captions: the letters come from the system's Chinese font.
+    QTest::newRow("png in Chinese")
+        << QStringList{"--radial", "1s,2s", "--z", "1", "-o", "out.png"} << "zh_CN";
+    QTest::newRow("pdf in Chinese")
+        << QStringList{"--angular", "p x", "--plane", "xy", "-o", "out.pdf"} << "zh_CN";
 }
 
 void TestRenderDispatch::renderedFileIsWhatTheRenderCodeDraws() {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
     QTemporaryDir dir;
-    const Run run =
-        start(QStringLiteral(NODALUX_BINARY), dir.path(), QStringList{"render"} + arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!language.isEmpty()) {
+        // The desktop's language, and nothing else: fontconfig's choice among the Chinese,
+        // Japanese and Korean faces follows LANG, which stays that of this process.
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        QVERIFY(useLanguage(QLocale(language)));
+    }
+    const Run run = start(QStringLiteral(NODALUX_BINARY), dir.path(),
+                          QStringList{"render"} + arguments, environment);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     const QString output = arguments.last();
@@ -93,12 +119,13 @@ void TestRenderDispatch::renderedFileIsWhatTheRenderCodeDraws() {
     QString error;
     const QByteArray here = renderView(parsed.request->views.front(), *parsed.request,
                                        QDateTime::currentDateTime(), error);
+    useLanguage(QLocale::c());
     QVERIFY2(!here.isEmpty(), qPrintable(error));
     QVERIFY(contents(dir.filePath(output)) == here);
 }
 
-// The loader's own report of what it loads, the platform plugin included: the window
-// program loads Widgets (so the report would show it), the renderer does not.
+// The loader's own report of what it loads: the window program loads Widgets (so the report
+// would show it), the renderer does not, nor any platform plugin, its own being built in.
 void TestRenderDispatch::renderLoadsNoWindowLibraries() {
     QTemporaryDir dir;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -115,11 +142,36 @@ void TestRenderDispatch::renderLoadsNoWindowLibraries() {
     const QString render = loadedLibraries(dir.path(), QStringLiteral("render"));
     const QString window = loadedLibraries(dir.path(), QStringLiteral("window"));
     QVERIFY2(render.contains(QLatin1String("libQt6Gui.so")), "the loader reported nothing");
-    QVERIFY(render.contains(QLatin1String("libqoffscreen.so")));
     QVERIFY(window.contains(QLatin1String("libQt6Widgets.so")));
+    QVERIFY(!render.contains(QLatin1String("/platforms/")));
     for (const char* library : {"libQt6Widgets.so", "libQt6PrintSupport.so", "libQt6Network.so"}) {
         QVERIFY2(!render.contains(QLatin1String(library)), library);
     }
+}
+
+// Reading the desktop's whole font configuration costs more than drawing the plot: the
+// renderer does it only when a text has letters its own font lacks. Fontconfig says when it
+// reads its configuration.
+void TestRenderDispatch::fontConfigurationReadOnlyForOtherLetters_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("English") << "en" << false;
+    QTest::newRow("German") << "de" << false;
+    QTest::newRow("Chinese") << "zh_CN" << true;
+}
+
+void TestRenderDispatch::fontConfigurationReadOnlyForOtherLetters() {
+    QFETCH(QString, language);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    environment.insert(QStringLiteral("FC_DEBUG"), QStringLiteral("1024"));
+    const Run run = start(QStringLiteral(NODALUX_BINARY), dir.path(),
+                          {"render", "--radial", "1s,2p", "--stamp", "-o", "out.png"}, environment);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("out.png"))).size() > 0);
+    QCOMPARE(run.out.contains(QLatin1String("Loading config file")), read);
 }
 
 // nodalux alone, without the two programs it starts.

@@ -1,0 +1,168 @@
+#include "program/RenderPlatform.h"
+
+#include "platform/QPainterGraphics.h"
+
+#include <QFile>
+#include <QtCore/private/qeventdispatcher_unix_p.h>
+#include <QtGui/private/qfontconfigdatabase_p.h>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformintegration.h>
+#include <qpa/qplatformintegrationplugin.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <array>
+#include <memory>
+
+namespace nodalux {
+namespace {
+
+// Where Debian's fonts-dejavu-core puts the family the plot is drawn in, and the four faces
+// of its normal width.
+constexpr char plotFontFolder[] = "/usr/share/fonts/truetype/dejavu/";
+constexpr std::array<const char*, 4> plotFontFiles{"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
+                                                   "DejaVuSans-Oblique.ttf",
+                                                   "DejaVuSans-BoldOblique.ttf"};
+
+// The system's fonts through fontconfig, as every Qt program on the desktop has them, but
+// read only when needed: until then the database holds the plot's font alone, read
+// straight from its files. The glyphs are the same either way: the same files, drawn by the
+// same FreeType engine, and the plot asks for its hinting and antialiasing itself.
+class RenderFonts final : public QFontconfigDatabase {
+public:
+    bool system() const { return m_system; }
+
+    void populateFontDatabase() override {
+        if (!registerPlotFont()) {
+            useSystemFonts();
+        }
+    }
+
+    // Asked when a letter is missing from the font in use: the one moment the rest of the
+    // system's fonts are wanted.
+    QStringList fallbacksForFamily(const QString& family, QFont::Style style,
+                                   QFont::StyleHint styleHint,
+                                   QChar::Script script) const override {
+        useSystemFonts();
+        return QFontconfigDatabase::fallbacksForFamily(family, style, styleHint, script);
+    }
+
+    QString resolveFontFamilyAlias(const QString& family) const override {
+        if (!m_system && family.compare(QLatin1String(QPainterGraphics::defaultFontName),
+                                        Qt::CaseInsensitive) == 0) {
+            return family;
+        }
+        useSystemFonts();
+        return QFontconfigDatabase::resolveFontFamilyAlias(family);
+    }
+
+    QFontEngine* fontEngine(const QFontDef& fontDef, void* handle) override {
+        return m_system ? QFontconfigDatabase::fontEngine(fontDef, handle)
+                        : QFreeTypeFontDatabase::fontEngine(fontDef, handle);
+    }
+
+    QFont defaultFont() const override {
+        return m_system ? QFontconfigDatabase::defaultFont()
+                        : QFont(QLatin1String(QPainterGraphics::defaultFontName));
+    }
+
+    void invalidate() override {
+        if (m_system) {
+            QFontconfigDatabase::invalidate();
+        }
+    }
+
+private:
+    // False when the plot's font is not where it is expected: then the system decides.
+    static bool registerPlotFont() {
+        bool regular = false;
+        for (const char* name : plotFontFiles) {
+            const QByteArray path = QByteArray(plotFontFolder) + name;
+            if (!QFile::exists(QString::fromLocal8Bit(path))) {
+                continue;
+            }
+            const QStringList families = QFreeTypeFontDatabase::addTTFile(QByteArray(), path);
+            regular =
+                regular || (name == plotFontFiles.front() &&
+                            families.contains(QLatin1String(QPainterGraphics::defaultFontName)));
+        }
+        return regular;
+    }
+
+    void useSystemFonts() const {
+        if (!m_system) {
+            m_system = true;
+            // Registering is the database's business whatever the caller's constness.
+            const_cast<RenderFonts*>(this)->QFontconfigDatabase::populateFontDatabase();
+        }
+    }
+
+    mutable bool m_system = false;
+};
+
+// A screen is where Qt looks for the resolution and the antialiasing of text: that of the
+// offscreen screen the window program's pictures are made with in tests, 96 dots per inch
+// and no subpixel antialiasing.
+class RenderScreen final : public QPlatformScreen {
+public:
+    QRect geometry() const override { return {0, 0, 800, 600}; }
+    int depth() const override { return 32; }
+    QImage::Format format() const override { return QImage::Format_RGB32; }
+    QDpi logicalDpi() const override { return {96.0, 96.0}; }
+    QDpi logicalBaseDpi() const override { return {96.0, 96.0}; }
+};
+
+class RenderIntegration final : public QPlatformIntegration {
+public:
+    RenderIntegration() {
+        auto screen = std::make_unique<RenderScreen>();
+        QWindowSystemInterface::handleScreenAdded(screen.release());
+    }
+    ~RenderIntegration() override {
+        const auto screens = QGuiApplication::screens();
+        for (QScreen* screen : screens) {
+            QWindowSystemInterface::handleScreenRemoved(screen->handle());
+        }
+    }
+
+    // Files only: a window is given nothing to draw into.
+    QPlatformWindow* createPlatformWindow(QWindow* window) const override {
+        return new QPlatformWindow(window);
+    }
+    QPlatformBackingStore* createPlatformBackingStore(QWindow*) const override { return nullptr; }
+    QAbstractEventDispatcher* createEventDispatcher() const override {
+        return new QEventDispatcherUNIX;
+    }
+    QPlatformFontDatabase* fontDatabase() const override { return &m_fonts; }
+
+    bool systemFonts() const { return m_fonts.system(); }
+
+private:
+    mutable RenderFonts m_fonts;
+};
+
+} // namespace
+
+bool renderUsesSystemFonts() {
+    const auto* integration =
+        dynamic_cast<const RenderIntegration*>(QGuiApplicationPrivate::platformIntegration());
+    return integration == nullptr || integration->systemFonts();
+}
+
+} // namespace nodalux
+
+class RenderPlatformPlugin final : public QPlatformIntegrationPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QPlatformIntegrationFactoryInterface_iid FILE "RenderPlatform.json")
+
+public:
+    QPlatformIntegration* create(const QString& key, const QStringList&) override {
+        if (key.compare(QLatin1String(nodalux::renderPlatformName), Qt::CaseInsensitive) != 0) {
+            return nullptr;
+        }
+        return new nodalux::RenderIntegration;
+    }
+};
+
+#include "RenderPlatform.moc"
