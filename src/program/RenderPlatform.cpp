@@ -1,19 +1,17 @@
 #include "program/RenderPlatform.h"
+#include "program/RenderPlatformPlugin.h"
 
 #include "platform/QPainterGraphics.h"
 
 #include <QFile>
 #include <QtCore/private/qeventdispatcher_unix_p.h>
 #include <QtGui/private/qfontconfigdatabase_p.h>
-#include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformintegration.h>
-#include <qpa/qplatformintegrationplugin.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <array>
-#include <memory>
 
 namespace nodalux {
 namespace {
@@ -31,8 +29,6 @@ constexpr std::array<const char*, 4> plotFontFiles{"DejaVuSans.ttf", "DejaVuSans
 // same FreeType engine, and the plot asks for its hinting and antialiasing itself.
 class RenderFonts final : public QFontconfigDatabase {
 public:
-    bool system() const { return m_system; }
-
     void populateFontDatabase() override {
         if (!registerPlotFont()) {
             useSystemFonts();
@@ -58,7 +54,9 @@ public:
     }
 
     QFontEngine* fontEngine(const QFontDef& fontDef, void* handle) override {
+        // Without the system's configuration, the engine is set up as the font asks alone.
         return m_system ? QFontconfigDatabase::fontEngine(fontDef, handle)
+                        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
                         : QFreeTypeFontDatabase::fontEngine(fontDef, handle);
     }
 
@@ -115,16 +113,10 @@ public:
 
 class RenderIntegration final : public QPlatformIntegration {
 public:
-    RenderIntegration() {
-        auto screen = std::make_unique<RenderScreen>();
-        QWindowSystemInterface::handleScreenAdded(screen.release());
+    RenderIntegration() : m_screen(new RenderScreen) {
+        QWindowSystemInterface::handleScreenAdded(m_screen);
     }
-    ~RenderIntegration() override {
-        const auto screens = QGuiApplication::screens();
-        for (QScreen* screen : screens) {
-            QWindowSystemInterface::handleScreenRemoved(screen->handle());
-        }
-    }
+    ~RenderIntegration() override { QWindowSystemInterface::handleScreenRemoved(m_screen); }
 
     // Files only: a window is given nothing to draw into.
     QPlatformWindow* createPlatformWindow(QWindow* window) const override {
@@ -136,33 +128,18 @@ public:
     }
     QPlatformFontDatabase* fontDatabase() const override { return &m_fonts; }
 
-    bool systemFonts() const { return m_fonts.system(); }
-
 private:
+    RenderScreen* m_screen; // Qt's from when it is added
     mutable RenderFonts m_fonts;
 };
 
 } // namespace
 
-bool renderUsesSystemFonts() {
-    const auto* integration =
-        dynamic_cast<const RenderIntegration*>(QGuiApplicationPrivate::platformIntegration());
-    return integration == nullptr || integration->systemFonts();
-}
-
 } // namespace nodalux
 
-class RenderPlatformPlugin final : public QPlatformIntegrationPlugin {
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID QPlatformIntegrationFactoryInterface_iid FILE "RenderPlatform.json")
-
-public:
-    QPlatformIntegration* create(const QString& key, const QStringList&) override {
-        if (key.compare(QLatin1String(nodalux::renderPlatformName), Qt::CaseInsensitive) != 0) {
-            return nullptr;
-        }
-        return new nodalux::RenderIntegration;
+QPlatformIntegration* RenderPlatformPlugin::create(const QString& key, const QStringList&) {
+    if (key.compare(QLatin1String(nodalux::renderPlatformName), Qt::CaseInsensitive) != 0) {
+        return nullptr;
     }
-};
-
-#include "RenderPlatform.moc"
+    return new nodalux::RenderIntegration;
+}

@@ -12,8 +12,4 @@ namespace nodalux {
 
 inline constexpr char renderPlatformName[] = "nodalux-files";
 
-// Whether the fonts have had to go beyond the plot's own: false until a text needed a
-// letter the plot's font does not have.
-bool renderUsesSystemFonts();
-
 } // namespace nodalux
