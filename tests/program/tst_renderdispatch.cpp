@@ -91,8 +91,9 @@ void TestRenderDispatch::renderedFileIsWhatTheRenderCodeDraws_data() {
     // Chinese captions: the letters come from the system's Chinese font.
     QTest::newRow("png in Chinese")
         << QStringList{"--radial", "1s,2s", "--z", "1", "-o", "out.png"} << "zh_CN";
-    QTest::newRow("pdf in Chinese")
-        << QStringList{"--angular", "p x", "--plane", "xy", "-o", "out.pdf"} << "zh_CN";
+    QTest::newRow("angular png in Chinese")
+        << QStringList{"--angular", "p x", "--plane", "xy", "--squared", "-o", "out.png"}
+        << "zh_CN";
 }
 
 void TestRenderDispatch::renderedFileIsWhatTheRenderCodeDraws() {
