@@ -11,6 +11,8 @@
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <fontconfig/fontconfig.h>
+
 #include <array>
 
 namespace nodalux {
@@ -29,6 +31,19 @@ constexpr std::array<const char*, 4> plotFontFiles{"DejaVuSans.ttf", "DejaVuSans
 // same FreeType engine, and the plot asks for its hinting and antialiasing itself.
 class RenderFonts final : public QFontconfigDatabase {
 public:
+    RenderFonts() = default;
+    RenderFonts(const RenderFonts&) = delete;
+    RenderFonts& operator=(const RenderFonts&) = delete;
+    // Qt's part of the database ends by releasing fontconfig's configuration, which would
+    // have it read first if it never was: hand it an empty one instead.
+    ~RenderFonts() override {
+        if (!m_system) {
+            FcConfig* const empty = FcConfigCreate();
+            FcConfigSetCurrent(empty);
+            FcConfigDestroy(empty);
+        }
+    }
+
     void populateFontDatabase() override {
         if (!registerPlotFont()) {
             useSystemFonts();
