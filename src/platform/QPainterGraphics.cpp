@@ -120,8 +120,9 @@ void QPainterGraphics::applyPen() {
 QFont QPainterGraphics::fontOfSize(float points) const {
     QFont font(QString::fromLatin1(defaultFontName));
     // The plot's letters look the same on every desktop and in every file, whatever the
-    // desktop's font settings: antialiased in grey, hinted only vertically (Debian's own
-    // default). Two processes drawing the same plot then draw the same pixels.
+    // desktop's hinting and subpixel settings: antialiased in grey, hinted only vertically
+    // (Debian's own default). Two processes drawing the same plot then draw the same pixels;
+    // only a desktop that switches antialiasing off altogether still has its way on screen.
     font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     // One point of the surface is one device pixel, whatever the device's resolution.

@@ -13,22 +13,19 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <array>
-
 namespace nodalux {
 namespace {
 
-// Where Debian's fonts-dejavu-core puts the family the plot is drawn in, and the four faces
-// of its normal width.
-constexpr char plotFontFolder[] = "/usr/share/fonts/truetype/dejavu/";
-constexpr std::array<const char*, 4> plotFontFiles{"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
-                                                   "DejaVuSans-Oblique.ttf",
-                                                   "DejaVuSans-BoldOblique.ttf"};
+// The face the plot is drawn in, where Debian's fonts-dejavu-core puts it. The plot uses no
+// other weight or slant.
+constexpr char plotFontFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // The system's fonts through fontconfig, as every Qt program on the desktop has them, but
 // read only when needed: until then the database holds the plot's font alone, read
-// straight from its files. The glyphs are the same either way: the same files, drawn by the
-// same FreeType engine, and the plot asks for its hinting and antialiasing itself.
+// straight from its file. Every engine is FreeType's, set up as the font asks: the plot asks
+// for its hinting and antialiasing itself, so the glyphs are those the window program draws
+// (unless antialiasing is switched off in the desktop's font settings, which the window
+// follows and a file does not).
 class RenderFonts final : public QFontconfigDatabase {
 public:
     RenderFonts() = default;
@@ -45,8 +42,10 @@ public:
     }
 
     void populateFontDatabase() override {
-        if (!registerPlotFont()) {
-            useSystemFonts();
+        // Filled again after an invalidation: with everything, once everything was needed.
+        if (m_system || !registerPlotFont()) {
+            m_system = true;
+            QFontconfigDatabase::populateFontDatabase();
         }
     }
 
@@ -69,10 +68,8 @@ public:
     }
 
     QFontEngine* fontEngine(const QFontDef& fontDef, void* handle) override {
-        // Without the system's configuration, the engine is set up as the font asks alone.
-        return m_system ? QFontconfigDatabase::fontEngine(fontDef, handle)
-                        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
-                        : QFreeTypeFontDatabase::fontEngine(fontDef, handle);
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): fontconfig's settings are skipped
+        return QFreeTypeFontDatabase::fontEngine(fontDef, handle);
     }
 
     QFont defaultFont() const override {
@@ -80,27 +77,12 @@ public:
                         : QFont(QLatin1String(QPainterGraphics::defaultFontName));
     }
 
-    void invalidate() override {
-        if (m_system) {
-            QFontconfigDatabase::invalidate();
-        }
-    }
-
 private:
     // False when the plot's font is not where it is expected: then the system decides.
     static bool registerPlotFont() {
-        bool regular = false;
-        for (const char* name : plotFontFiles) {
-            const QByteArray path = QByteArray(plotFontFolder) + name;
-            if (!QFile::exists(QString::fromLocal8Bit(path))) {
-                continue;
-            }
-            const QStringList families = QFreeTypeFontDatabase::addTTFile(QByteArray(), path);
-            regular =
-                regular || (name == plotFontFiles.front() &&
-                            families.contains(QLatin1String(QPainterGraphics::defaultFontName)));
-        }
-        return regular;
+        return QFile::exists(QLatin1String(plotFontFile)) &&
+               QFreeTypeFontDatabase::addTTFile(QByteArray(), plotFontFile)
+                   .contains(QLatin1String(QPainterGraphics::defaultFontName));
     }
 
     void useSystemFonts() const {

@@ -167,6 +167,9 @@ void TestRenderDispatch::fontConfigurationReadOnlyForOtherLetters() {
     QTemporaryDir dir;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LANGUAGE"), language);
+    // The stamp's date follows the locale, which might want letters of its own (Korean
+    // does): here it is the plain one, and the language alone decides.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("FC_DEBUG"), QStringLiteral("1024"));
     const Run run = start(QStringLiteral(NODALUX_BINARY), dir.path(),
                           {"render", "--radial", "1s,2p", "--stamp", "-o", "out.png"}, environment);
