@@ -2,18 +2,40 @@
 
 #include <QCoreApplication>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
 
 namespace nodalux {
 
+namespace {
+
+// A device, a pipe or a socket: /dev/stdout, a FIFO a script reads from, the terminal.
+bool isStream(const QString& path) {
+    const QFileInfo target(path); // the link's target, for a link
+    return target.exists() && !target.isFile() && !target.isDir();
+}
+
+} // namespace
+
 bool writeWholeFile(const QString& path, const std::function<bool(QIODevice&, QString&)>& write,
                     QString& error) {
-    QSaveFile file(path);
     const auto fail = [&](const QString& reason) {
         error = QCoreApplication::translate("Output", "%1 cannot be written: %2").arg(path, reason);
         return false;
     };
+    // A stream is written straight through, as it comes: a file renamed over it would take
+    // its place (the pipe's reader would wait in vain, a device would be gone).
+    if (isStream(path)) {
+        QFile stream(path);
+        if (!stream.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            return fail(stream.errorString());
+        }
+        QString reason;
+        return write(stream, reason) || fail(reason);
+    }
+    QSaveFile file(path);
     // Buffered, the last writes would reach the disk only on commit, which renames the file
     // even when they fail.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

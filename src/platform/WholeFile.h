@@ -12,7 +12,8 @@ namespace nodalux {
 // Writes the file at path so that it appears only complete: the data goes to a temporary
 // file beside it, which takes the file's name once everything is written. On any failure
 // the previous file of that name, if any, is untouched, nothing else is left behind, and
-// `error` names the file and says why.
+// `error` names the file and says why. A path that names a device, a pipe or a socket
+// (/dev/stdout, say) is written straight through instead, and stays what it is.
 //
 // write puts the data on the device, or returns false with the reason in its second
 // argument. The device is unbuffered: every write reaches the file at once, so a failing

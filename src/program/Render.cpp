@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -104,8 +105,12 @@ bool render(const RenderRequest& request, QString& error) {
     const QStringList names = renderFileNames(request.output, files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!writeWholeFile(names[static_cast<qsizetype>(i)], files[i], error)) {
+            // The files already written go again; what was written into a stream has gone.
             for (std::size_t k = 0; k < i; ++k) {
-                QFile::remove(names[static_cast<qsizetype>(k)]);
+                const QString& name = names[static_cast<qsizetype>(k)];
+                if (QFileInfo(name).isFile()) {
+                    QFile::remove(name);
+                }
             }
             return false;
         }

@@ -9,9 +9,13 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace nodalux;
@@ -43,6 +47,7 @@ private slots:
     void initTestCase();
     void startUpTurnsAFileSizeLimitIntoAnError();
     void writesTheWholeFile();
+    void aPipeIsWrittenThroughAndStaysAPipe();
     void aFileThatCannotGrowIsReportedAndLeavesTheOldOne_data();
     void aFileThatCannotGrowIsReportedAndLeavesTheOldOne();
 };
@@ -95,6 +100,41 @@ void TestWholeFile::writesTheWholeFile() {
     QVERIFY2(writeWholeFile(path, data, error), qPrintable(error));
     QCOMPARE(contents(path), data);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot"});
+}
+
+// A named pipe that a script reads the picture from: replacing it by a finished file would
+// leave the reader waiting and the pipe gone.
+void TestWholeFile::aPipeIsWrittenThroughAndStaysAPipe() {
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("pipe"));
+    QVERIFY(mkfifo(path.constData(), 0600) == 0);
+    // Opened for reading and writing, the pipe never blocks its opening; the reader takes
+    // what arrives for ten seconds at most, so a pipe wrongly replaced fails the test.
+    const int end = open(path.constData(), O_RDWR | O_NONBLOCK);
+    QVERIFY(end >= 0);
+    const QByteArray data(300000, 'p'); // more than a pipe holds at once
+    QByteArray received;
+    std::thread reader([&] {
+        pollfd wait{end, POLLIN, 0};
+        char buffer[65536];
+        while (received.size() < data.size() && poll(&wait, 1, 10000) > 0) {
+            const ssize_t got = read(end, buffer, sizeof buffer);
+            if (got > 0) {
+                received.append(buffer, got);
+            }
+        }
+    });
+    QString error;
+    const bool written = writeWholeFile(QFile::decodeName(path), data, error);
+    reader.join();
+    close(end);
+    QVERIFY2(written, qPrintable(error));
+    QCOMPARE(received, data);
+    struct stat status {};
+    QVERIFY(lstat(path.constData(), &status) == 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+             QStringList{"pipe"});
 }
 
 void TestWholeFile::aFileThatCannotGrowIsReportedAndLeavesTheOldOne_data() {

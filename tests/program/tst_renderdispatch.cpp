@@ -22,7 +22,7 @@ namespace {
 struct Run {
     int exitCode = -1;
     QString err;
-    QString out;
+    QByteArray out;
 };
 
 Run start(const QString& program, const QString& folder, const QStringList& arguments,
@@ -42,7 +42,7 @@ Run start(const QString& program, const QString& folder, const QStringList& argu
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardError()),
-            QString::fromLocal8Bit(process.readAllStandardOutput())};
+            process.readAllStandardOutput()};
 }
 
 QByteArray contents(const QString& path) {
@@ -88,6 +88,9 @@ void TestRenderDispatch::renderedFileIsWhatTheRenderCodeDraws_data() {
                          << QString();
     QTest::newRow("csv") << QStringList{"--radial", "1s,2p", "--maxx", "4", "-o", "out.csv"}
                          << QString();
+    // A pipe is written into, not replaced by a file.
+    QTest::newRow("png to standard output")
+        << QStringList{"--radial", "3d", "--size", "320x240", "-o", "/dev/stdout"} << QString();
     // Chinese captions: the letters come from the system's Chinese font.
     QTest::newRow("png in Chinese")
         << QStringList{"--radial", "1s,2s", "--z", "1", "-o", "out.png"} << "zh_CN";
@@ -122,7 +125,9 @@ void TestRenderDispatch::renderedFileIsWhatTheRenderCodeDraws() {
                                        QDateTime::currentDateTime(), error);
     useLanguage(QLocale::c());
     QVERIFY2(!here.isEmpty(), qPrintable(error));
-    QVERIFY(contents(dir.filePath(output)) == here);
+    const QByteArray written =
+        output == QLatin1String("/dev/stdout") ? run.out : contents(dir.filePath(output));
+    QVERIFY(written == here);
 }
 
 // The loader's own report of what it loads: the window program loads Widgets (so the report
@@ -175,7 +180,7 @@ void TestRenderDispatch::fontConfigurationReadOnlyForOtherLetters() {
                           {"render", "--radial", "1s,2p", "--stamp", "-o", "out.png"}, environment);
     QCOMPARE(run.exitCode, 0);
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("out.png"))).size() > 0);
-    QCOMPARE(run.out.contains(QLatin1String("Loading config file")), read);
+    QCOMPARE(run.out.contains("Loading config file"), read);
 }
 
 // nodalux alone, without the two programs it starts.
